@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// Failures of a handler are raised as exceptions of this small hierarchy and
+// shown once, by the default error report, at the edge of the handler.
+class AppError : public std::runtime_error {
+public:
+    explicit AppError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// A setting's text that does not read as a number.
+class ConversionError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// The preset database could not be opened or read.
+class DatabaseError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// A file could not be created, written or read.
+class FileError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// The text that the error report shows: a full stop is added when the last
+// character's code is above that of "." (letters, digits, Chinese characters),
+// not after "!" or "." themselves.
+QString withFullStop(const QString &message);

@@ -1,0 +1,96 @@
+#include "integertext.h"
+
+#include "errors.h"
+
+#include <optional>
+
+namespace {
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+std::optional<std::int32_t> parse(QStringView s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        negative = s[i] == u'-';
+        ++i;
+    }
+
+    qsizetype prefix = 0;
+    if (i < s.size() && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X'))
+        prefix = 1;
+    else if (i + 1 < s.size() && s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X'))
+        prefix = 2;
+
+    if (prefix > 0) {
+        i += prefix;
+        if (i == s.size())
+            return std::nullopt;
+        std::uint32_t value = 0;
+        for (; i < s.size(); ++i) {
+            const int d = hexDigit(s[i]);
+            if (d < 0 || (value >> 28) != 0)   // not a digit, or a ninth significant digit
+                return std::nullopt;
+            value = (value << 4) | std::uint32_t(d);
+        }
+        if (negative)
+            value = 0u - value;
+        return std::int32_t(value);
+    }
+
+    if (i == s.size())
+        return std::nullopt;
+    std::int64_t value = 0;
+    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    for (; i < s.size(); ++i) {
+        const char16_t u = s[i].unicode();
+        if (u < u'0' || u > u'9')
+            return std::nullopt;
+        value = value * 10 + (u - u'0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return std::int32_t(negative ? -value : value);
+}
+
+} // namespace
+
+std::int32_t textToInt(const QString &text)
+{
+    if (const auto value = parse(text))
+        return *value;
+    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
+QString intToText(std::int32_t value)
+{
+    return QString::number(value);
+}
+
+std::int32_t wrappingAdd(std::int32_t a, std::int32_t b)
+{
+    return std::int32_t(std::uint32_t(a) + std::uint32_t(b));
+}
+
+std::int32_t wrappingSub(std::int32_t a, std::int32_t b)
+{
+    return std::int32_t(std::uint32_t(a) - std::uint32_t(b));
+}
+
+std::int32_t wrappingMul(std::int32_t a, std::int32_t b)
+{
+    return std::int32_t(std::uint32_t(a) * std::uint32_t(b));
+}

@@ -1,0 +1,74 @@
+#include "settingsjson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <algorithm>
+
+namespace {
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw SettingsFileError(message.toStdString());
+}
+
+} // namespace
+
+SearchBoxSettings settingsFromJson(const QByteArray &json)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        fail(QStringLiteral("malformed JSON at offset %1: %2").arg(parseError.offset).arg(parseError.errorString()));
+    if (!document.isObject())
+        fail(QStringLiteral("the settings must be a JSON object"));
+
+    SearchBoxSettings settings;
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key();
+        const auto texts = textSettingFields();
+        const auto flags = flagSettingFields();
+        const auto text = std::find_if(texts.begin(), texts.end(),
+                                       [&](const TextSettingField &f) { return key == QLatin1String(f.name); });
+        const auto flag = std::find_if(flags.begin(), flags.end(),
+                                       [&](const FlagSettingField &f) { return key == QLatin1String(f.name); });
+        if (text != texts.end()) {
+            if (!it.value().isString())
+                fail(QStringLiteral("setting \"%1\" must be a string").arg(key));
+            settings.*(text->member) = it.value().toString();
+        } else if (flag != flags.end()) {
+            if (!it.value().isBool())
+                fail(QStringLiteral("setting \"%1\" must be true or false").arg(key));
+            settings.*(flag->member) = it.value().toBool();
+        } else {
+            fail(QStringLiteral("unknown setting \"%1\"").arg(key));
+        }
+    }
+    return settings;
+}
+
+QByteArray settingsToJson(const SearchBoxSettings &settings)
+{
+    // QJsonObject sorts its keys; the window's order reads better, so the
+    // object is written member by member.
+    QByteArray out = "{\n";
+    bool first = true;
+    auto json = [](const QJsonValue &value) {
+        const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return array.mid(1, array.size() - 2);   // without the brackets
+    };
+    auto member = [&](const char *name, const QJsonValue &value) {
+        out += first ? "    " : ",\n    ";
+        out += json(QLatin1String(name)) + ": " + json(value);
+        first = false;
+    };
+    for (const TextSettingField &f : textSettingFields())
+        member(f.name, settings.*(f.member));
+    for (const FlagSettingField &f : flagSettingFields())
+        member(f.name, settings.*(f.member));
+    out += "\n}\n";
+    return out;
+}

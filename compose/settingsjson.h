@@ -1,0 +1,21 @@
+#pragma once
+
+#include "searchboxsettings.h"
+
+#include <QByteArray>
+#include <stdexcept>
+
+// A settings file is a JSON object whose keys are setting names; values are
+// strings, and booleans for the check box and the radio buttons. A missing key
+// keeps its default.
+class SettingsFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a whole settings file. Throws SettingsFileError naming the problem
+// (malformed JSON, not an object, an unknown key, a value of the wrong type).
+SearchBoxSettings settingsFromJson(const QByteArray &json);
+
+// The settings as an indented JSON object, in the order of the window.
+QByteArray settingsToJson(const SearchBoxSettings &settings);

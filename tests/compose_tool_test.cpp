@@ -1,0 +1,113 @@
+// Runs the built searchbox-compose tool as a seller's script would.
+#include "composer.h"
+#include "settingsjson.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolRun compose(const QStringList &args, const QByteArray &input = {})
+{
+    QProcess p;
+    p.start(QStringLiteral(TOOLS_DIR "/searchbox-compose"), args);
+    p.write(input);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+TEST(ComposeTool, ReproducesTheWorkedExampleByteForByte)
+{
+    const QByteArray expected =
+        "<div style=\"overflow:hidden;height:150px;width:950px;background-color:#ccc\">"
+        "\xE5\x8F\x8C\xE5\x87\xBB\xE6\xB8\x85\xE7\xA9\xBA\xEF\xBC\x8C\xE6\x94\xBE\xE7\xBD\xAE\xE8\x87\xAA\xE5\xAE\x9A\xE4\xB9\x89"
+        "html\xE4\xBB\xA3\xE7\xA0\x81\xEF\xBC\x8C\xE5\x9B\xBE\xE7\x89\x87\xE4\xBB\xA3\xE7\xA0\x81\xE2\x80\xA6\xE2\x80\xA6\r\n"
+        "</div><div style=\"height:80px;overflow:hidden;position:relative;top:-150px;left:0px;\">"
+        "<form style=\"margin-bottom:0;cursor:pointer;\" name=\"search\" method=\"post\" action=\"/search.htm?search=y&v=1\" target=\"_blank\">"
+        "<input  style=\"height:40px;line-height:40px;font-size:14px;width:190px;padding-left:10px;border:1px solid #333;background:url(none) #fff;color:#999;font-family:simsong\"  type=\"text\"  name=\"keyword\" value=\"Brellum\">"
+        "<input style=\"height:42px;font-size:14px;width:70px;border:1px solid #333;background:url(none) #333;color:#fff;font-family:simsong\" type=\"submit\" name=\"submit\"  value=\"\xE6\x90\x9C\xE7\xB4\xA2\">\r\n"
+        "</form>\r\n"
+        "</div>\r\n";
+    const ToolRun r = compose({"-"}, R"({"edtshop": ""})");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err, QByteArray());
+}
+
+TEST(ComposeTool, SecondVariantFromAFileMatchesTheComposer)
+{
+    SearchBoxSettings s;
+    s.edtshop.clear();
+    s.rb2 = true;
+    s.chk2 = true;
+    const ToolRun r = compose({TEST_DATA_DIR "/hotwords-below.json"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, ComposeSearchBoxCode(s).toUtf8());
+    EXPECT_EQ(r.out.count("\r\n"), 10);
+}
+
+TEST(ComposeTool, ConversionErrorGoesToStandardError)
+{
+    const ToolRun r = compose({}, R"({"edtsousuogao": "40 ", "edtzdygao": "x"})");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QByteArray());
+    EXPECT_EQ(r.err, QByteArray("'40 ' is not a valid integer value.\n"));
+}
+
+TEST(ComposeTool, BadSettingsFilesAreRefusedWhole)
+{
+    struct Case {
+        QByteArray input;
+        const char *mentions;
+    } cases[] = {
+        {R"({"edtshop": "x",)", "malformed JSON"},
+        {"[1, 2]", "JSON object"},
+        {R"({"edtshop": "x", "edtcolour": "red"})", "unknown setting \"edtcolour\""},
+        {R"({"edtwenbenkuan": 200})", "\"edtwenbenkuan\" must be a string"},
+        {R"({"chk2": "yes"})", "\"chk2\" must be true or false"},
+        {"", "malformed JSON"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun r = compose({"-"}, c.input);
+        EXPECT_EQ(r.exitCode, 2) << c.input.toStdString();
+        EXPECT_EQ(r.out, QByteArray());
+        EXPECT_TRUE(r.err.contains(c.mentions)) << r.err.toStdString();
+    }
+}
+
+TEST(ComposeTool, UsageErrors)
+{
+    ToolRun r = compose({TEST_DATA_DIR "/no-such-file.json"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("no-such-file.json"));
+
+    r = compose({"--frobnicate"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("Usage"));
+
+    r = compose({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains("--defaults"));
+}
+
+TEST(ComposeTool, DefaultsRoundTrip)
+{
+    const ToolRun defaults = compose({"--defaults"});
+    ASSERT_EQ(defaults.exitCode, 0);
+    EXPECT_EQ(settingsFromJson(defaults.out), SearchBoxSettings{});
+    EXPECT_TRUE(defaults.out.contains("\"mmoreci\": \""));
+
+    const ToolRun code = compose({"-"}, defaults.out);
+    EXPECT_EQ(code.exitCode, 0);
+    EXPECT_EQ(code.out, ComposeSearchBoxCode(SearchBoxSettings{}).toUtf8());
+}
+
+} // namespace
