@@ -1,0 +1,71 @@
+#include "bannerconverter.h"
+
+#include "integertext.h"
+
+namespace {
+
+const QString DataTitle = QStringLiteral("本代码由Tarvisk装修助手自动生成");
+
+// The inner block is shifted left by the offset. A negative offset shifts it
+// right: its negation follows "left:", never a second minus sign.
+QString leftOffset(const QString &offset)
+{
+    return offset.startsWith(u'-') ? QStringLiteral("left:") + offset.mid(1) : QStringLiteral("left:-") + offset;
+}
+
+// Template A, for Tmall.
+QString tmallBanner(const BannerInputs &in, const QString &offset)
+{
+    return QStringLiteral(R"(<div style="height:)") + in.convertedHeight + QStringLiteral(R"(px;">)")
+         + QStringLiteral(R"(<div data-title=")") + DataTitle
+         + QStringLiteral(R"(" class="sn-simple-logo" style="left:50%;width:)") + in.width
+         + QStringLiteral("px;height:") + in.height + QStringLiteral("px;")
+         + QStringLiteral(R"(right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; ">)")
+         + QStringLiteral(R"(<div class="sn-simple-logo" style=")") + leftOffset(offset)
+         + QStringLiteral(R"(px;top:0px;border:none;padding:0;background-color: transparent; ">)")
+         + in.code + QStringLiteral("</div></div></div>");
+}
+
+// Template B, for the professional and the basic edition.
+QString footerBanner(const BannerInputs &in, const QString &offset)
+{
+    return QStringLiteral(R"(<div  style="height:)") + in.convertedHeight + QStringLiteral(R"(px;">)")
+         + QStringLiteral(R"(<div data-title=")") + DataTitle
+         + QStringLiteral(R"(" class="most-footer footer-more-trigger" style="left:50%;width:)") + in.width
+         + QStringLiteral("px;height:") + in.height + QStringLiteral("px;")
+         + QStringLiteral(R"(right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; "> )")
+         + QStringLiteral(R"(<div class="most-footer footer-more-trigger" style=")") + leftOffset(offset)
+         + QStringLiteral("px;top:0px;border:none;padding:0;")
+         + QStringLiteral(R"(background-color: transparent; ">)")
+         + in.code + QStringLiteral("</div></div></div>");
+}
+
+} // namespace
+
+QString BannerConverter(const BannerInputs &in, QChar separator)
+{
+    // All three offsets first, whatever the edition: a bad width stops here.
+    const long double width = textToFloat(in.width, separator);
+    const QString tmallOffset = floatToText((width - 990) * 0.5L, separator);
+    const QString professionalOffset = floatToText((width - 950) * 0.5L, separator);
+    const QString basicOffset = floatToText(textToFloat(professionalOffset, separator) + 200, separator);
+
+    if (!in.edition)
+        return in.previousOutput;
+    switch (*in.edition) {
+    case ShopEdition::Tmall:
+        return tmallBanner(in, tmallOffset);
+    case ShopEdition::Professional:
+        return footerBanner(in, professionalOffset);
+    case ShopEdition::Basic:
+        return footerBanner(in, basicOffset);
+    }
+    return in.previousOutput;
+}
+
+std::optional<QString> convertedHeightFor(const QString &height)
+{
+    if (height.isEmpty())
+        return std::nullopt;
+    return intToText(wrappingSub(textToInt(height), 20));
+}

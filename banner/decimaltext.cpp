@@ -1,0 +1,104 @@
+#include "decimaltext.h"
+
+#include "errors.h"
+
+#include <QLocale>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+QChar regionalDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 ? point.front() : QChar(u'.');
+}
+
+long double textToFloat(const QString &text, QChar separator)
+{
+    auto invalid = [&] { return ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text)); };
+    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+
+    // Checks the form and builds the same number in C notation for strtold,
+    // which rounds it correctly to extended precision.
+    std::string c;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == u' ')
+        ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        c += char(text[i++].unicode());
+    bool digits = false;
+    bool point = false;
+    while (i < n && isDigit(text[i])) {
+        c += char(text[i++].unicode());
+        digits = true;
+    }
+    if (i < n && text[i] == separator) {
+        c += '.';
+        ++i;
+        point = true;
+        while (i < n && isDigit(text[i])) {
+            c += char(text[i++].unicode());
+            digits = true;
+        }
+    }
+    if (!digits && !point)
+        throw invalid();
+    if (!digits)
+        c += '0';   // a lone separator reads as 0
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        c += 'e';
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            c += char(text[i++].unicode());
+        if (i == n || !isDigit(text[i]))
+            throw invalid();
+        while (i < n && isDigit(text[i]))
+            c += char(text[i++].unicode());
+    }
+    while (i < n && text[i] == u' ')
+        ++i;
+    if (i != n)
+        throw invalid();
+    return std::strtold(c.c_str(), nullptr);
+}
+
+QString floatToText(long double value, QChar separator)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // Fifteen significant digits: d.dddddddddddddde±x
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14Le", value);
+    const std::string s(buffer);
+    const bool negative = s[0] == '-';
+    const size_t start = negative ? 1 : 0;
+    const size_t e = s.find('e');
+    std::string digits = s.substr(start, 1) + s.substr(start + 2, e - start - 2);
+    const int exponent = std::atoi(s.c_str() + e + 1);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    QString out = negative ? QStringLiteral("-") : QString();
+    if (exponent >= -4 && exponent < 15) {
+        if (exponent < 0) {
+            out += QLatin1Char('0') + separator + QString(-exponent - 1, QLatin1Char('0')) + QString::fromStdString(digits);
+        } else {
+            const size_t whole = size_t(exponent) + 1;
+            if (digits.size() <= whole) {
+                out += QString::fromStdString(digits) + QString(qsizetype(whole - digits.size()), QLatin1Char('0'));
+            } else {
+                out += QString::fromStdString(digits.substr(0, whole)) + separator
+                     + QString::fromStdString(digits.substr(whole));
+            }
+        }
+    } else {
+        out += QLatin1Char(digits[0]);
+        if (digits.size() > 1)
+            out += separator + QString::fromStdString(digits.substr(1));
+        out += QLatin1Char('E') + (exponent < 0 ? QStringLiteral("-") : QString()) + QString::number(std::abs(exponent));
+    }
+    return out;
+}

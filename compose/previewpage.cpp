@@ -1,0 +1,44 @@
+#include "previewpage.h"
+
+#include "errors.h"
+#include "linelist.h"
+
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+const QString PreviewNotice = QStringLiteral(
+    R"(<div style="line-height:35px;color:#f30;font-size:14px;">温馨提示：预览时按钮会有些许突出属于正常，以实际安装效果为准！</div>)");
+
+QString previewPageText(const QString &code)
+{
+    LineList page;
+    page.setText(PreviewNotice + code);
+    return page.text();
+}
+
+void writePreviewPage(const QString &path, const QString &text)
+{
+    auto cannotCreate = [&](const QString &reason) {
+        return FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+    };
+
+    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        throw cannotCreate(temp.errorString());
+    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                        | QFileDevice::ReadOther);
+
+    const QByteArray bytes = text.toUtf8();
+    if (temp.write(bytes) != bytes.size() || !temp.flush())
+        throw FileError(QStringLiteral("Stream write error"));
+    temp.close();
+
+    // rename() replaces the directory entry itself: a link is replaced, not followed.
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        throw cannotCreate(QString::fromLocal8Bit(std::strerror(errno)));
+    temp.setAutoRemove(false);
+}

@@ -1,0 +1,128 @@
+#include "presetstore.h"
+
+#include "errors.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+const std::array<PresetStyle, 8> styles = {{
+    {QStringLiteral("红色-火爆"), QStringLiteral("hong")},
+    {QStringLiteral("橙色-温馨"), QStringLiteral("cheng")},
+    {QStringLiteral("黄色-可爱"), QStringLiteral("huang")},
+    {QStringLiteral("绿色-健康"), QStringLiteral("lv")},
+    {QStringLiteral("蓝色-科技"), QStringLiteral("lan")},
+    {QStringLiteral("黑色-通用"), QStringLiteral("hei")},
+    {QStringLiteral("灰色-通用"), QStringLiteral("hui")},
+    {QStringLiteral("无图片"), QStringLiteral("wu")},
+}};
+
+[[noreturn]] void fail(sqlite3 *db)
+{
+    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement prepare(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
+        fail(db);
+    return Statement(raw);
+}
+
+} // namespace
+
+std::span<const PresetStyle> presetStyles()
+{
+    return styles;
+}
+
+PresetStore::~PresetStore()
+{
+    close();
+}
+
+void PresetStore::close()
+{
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+void PresetStore::open(const QString &path)
+{
+    close();
+    m_path = path;
+    openConnection();
+}
+
+void PresetStore::openConnection()
+{
+    // The file must exist already: the store never creates a database.
+    if (!QFileInfo::exists(m_path))
+        throw DatabaseError(QStringLiteral("Database \"%1\" does not exist").arg(m_path));
+
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guard(db, &sqlite3_close);
+    if (rc != SQLITE_OK)
+        fail(db);
+    sqlite3_busy_timeout(db, 0);   // a locked file fails at once instead of waiting
+
+    // Reading the schema makes a file that is no database fail here, at open.
+    Statement schema = prepare(db, "select count(*) from sqlite_master");
+    if (sqlite3_step(schema.get()) != SQLITE_ROW)
+        fail(db);
+    m_db = guard.release();
+}
+
+StylePreset PresetStore::load(int position)
+{
+    if (position < 0 || position >= int(styles.size()))
+        throw DatabaseError(QStringLiteral("No SQL statement provided"));
+    const PresetStyle &style = styles[size_t(position)];
+    if (!isOpen())
+        openConnection();
+
+    // The key is bound as a parameter, never pasted into the statement.
+    Statement query = prepare(m_db, "select * from search where mstyle = ?");
+    const QByteArray key = style.key.toUtf8();
+    sqlite3_bind_text(query.get(), 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+
+    // Every column the preset needs must be there before anything is read.
+    const char *const names[] = {"mleft", "mright", "mleftwidth", "mrightwidth", "mheight", "mzi", "mzuo"};
+    int columns[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i) {
+        columns[i] = -1;
+        for (int c = 0; c < sqlite3_column_count(query.get()); ++c) {
+            if (sqlite3_stricmp(sqlite3_column_name(query.get(), c), names[i]) == 0) {
+                columns[i] = c;
+                break;
+            }
+        }
+        if (columns[i] < 0)
+            throw DatabaseError(QStringLiteral("unqry1: Field '%1' not found").arg(QLatin1String(names[i])));
+    }
+
+    const int rc = sqlite3_step(query.get());
+    if (rc == SQLITE_DONE)
+        throw DatabaseError(QStringLiteral("The preset style \"%1\" (%2) is not in the preset database")
+                                .arg(style.caption, style.key));
+    if (rc != SQLITE_ROW)
+        fail(m_db);
+
+    auto text = [&](size_t i) {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(query.get(), columns[i]));
+        return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(query.get(), columns[i])) : QString();
+    };
+    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6)};
+}

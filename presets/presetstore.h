@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+struct sqlite3;
+
+// One row of the table "search": the values that a preset style writes into
+// the search-box settings.
+struct StylePreset {
+    QString mleft;        // background image of the text input  -> edtwenbenbg
+    QString mright;       // background image of the submit button -> edtanniubg
+    QString mleftwidth;   // text-input width                    -> edtwenbenkuan
+    QString mrightwidth;  // submit-button width                 -> edtanniukuan
+    QString mheight;      // search-box height                   -> edtsousuogao
+    QString mzi;          // submit-button caption               -> edtanniuzi
+    QString mzuo;         // left indent of the text             -> edtzuosuojin
+};
+
+// The eight preset styles in the chooser's order: caption and database key.
+struct PresetStyle {
+    QString caption;
+    QString key;
+};
+std::span<const PresetStyle> presetStyles();
+
+// The preset database, read only. A closed store opens itself again on the
+// next load, so a database that was missing at start is used as soon as the
+// file is in place.
+class PresetStore {
+public:
+    PresetStore() = default;
+    ~PresetStore();
+    PresetStore(const PresetStore &) = delete;
+    PresetStore &operator=(const PresetStore &) = delete;
+
+    // Fixes the database path and opens it. Throws DatabaseError with the
+    // engine's text ("file is not a database", "database is locked") or
+    // "Database "<path>" does not exist"; the store then stays closed.
+    void open(const QString &path);
+    bool isOpen() const { return m_db != nullptr; }
+    const QString &path() const { return m_path; }
+
+    // Reads the style at the chooser's position. The whole row is read before
+    // anything is returned. Throws DatabaseError for a position outside the
+    // list ("No SQL statement provided"), a database that cannot be opened or
+    // read, a missing column ("unqry1: Field 'mzi' not found") or a key with no
+    // row.
+    StylePreset load(int position);
+
+private:
+    void openConnection();
+    void close();
+
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+};

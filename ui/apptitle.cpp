@@ -1,0 +1,46 @@
+#include "apptitle.h"
+
+#include "dialogs.h"
+#include "errors.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+// Before any message: the program file's name without its extension, every
+// character after the first in lower case.
+QString initialTitle()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString &title()
+{
+    static QString value = initialTitle();
+    return value;
+}
+
+} // namespace
+
+QString AppTitle::get()
+{
+    return title();
+}
+
+void AppTitle::set(const QString &value)
+{
+    title() = value;
+}
+
+void showInformation(QWidget *owner, const QString &caption, const QString &text)
+{
+    AppTitle::set(caption);
+    Dialogs::current().showInformation(owner, AppTitle::get(), text);
+}
+
+void reportError(QWidget *owner, const QString &message)
+{
+    Dialogs::current().showError(owner, AppTitle::get(), withFullStop(message));
+}

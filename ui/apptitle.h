@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The application's title: the caption of informational messages and of the
+// error report. An informational message sets it to its own caption first,
+// and it keeps that value afterwards.
+namespace AppTitle {
+QString get();
+void set(const QString &title);
+}
+
+// Sets the title to the caption, then shows the text with no icon.
+void showInformation(QWidget *owner, const QString &caption, const QString &text);
+
+// The default error report: stop icon, OK, the current title as caption, the
+// message with the full-stop rule applied.
+void reportError(QWidget *owner, const QString &message);
+
+// Runs a handler so that no exception crosses a Qt frame: any failure it
+// raises is shown by the default error report and the handler simply ends.
+template <typename Handler>
+void guarded(QWidget *owner, Handler &&handler) noexcept;
+
+#include "apptitle_impl.h"

@@ -1,0 +1,80 @@
+#include "controltext.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+QString memoText(const QPlainTextEdit *memo)
+{
+    QString text = memo->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+void setMemoText(QPlainTextEdit *memo, const QString &text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    memo->setPlainText(plain);
+}
+
+int comboPosition(const QComboBox *combo)
+{
+    return combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+QString controlText(const QWidget *root, const QString &name)
+{
+    if (const auto *edit = root->findChild<const QLineEdit *>(name); edit && !edit->parent()->inherits("QComboBox"))
+        return edit->text();
+    if (const auto *combo = root->findChild<const QComboBox *>(name))
+        return combo->currentText();
+    if (const auto *memo = root->findChild<const QPlainTextEdit *>(name))
+        return memoText(memo);
+    qFatal("no settings control named %s", qPrintable(name));
+}
+
+void setControlText(QWidget *root, const QString &name, const QString &text)
+{
+    if (auto *edit = root->findChild<QLineEdit *>(name); edit && !edit->parent()->inherits("QComboBox"))
+        edit->setText(text);
+    else if (auto *combo = root->findChild<QComboBox *>(name))
+        combo->setEditText(text);
+    else if (auto *memo = root->findChild<QPlainTextEdit *>(name))
+        setMemoText(memo, text);
+    else
+        qFatal("no settings control named %s", qPrintable(name));
+}
+
+namespace {
+
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(QObject *parent, std::function<void()> handler)
+        : QObject(parent), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            m_handler();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+void onDoubleClick(QWidget *widget, std::function<void()> handler)
+{
+    QWidget *target = widget;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        target = area->viewport();
+    target->installEventFilter(new DoubleClickFilter(widget, std::move(handler)));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QPlainTextEdit;
+class QWidget;
+
+// A memo's text is its lines joined with CR LF; the Qt control holds "\n".
+QString memoText(const QPlainTextEdit *memo);
+void setMemoText(QPlainTextEdit *memo, const QString &text);
+
+// The selected position of an editable drop-down: the index of the item whose
+// text equals the current text, or -1.
+int comboPosition(const QComboBox *combo);
+
+// The text of a settings control found by name (edit field, drop-down or
+// memo), read and written as text.
+QString controlText(const QWidget *root, const QString &name);
+void setControlText(QWidget *root, const QString &name, const QString &text);
+
+// Calls the handler on every double-click on the widget (on a scroll area's
+// viewport for memos).
+void onDoubleClick(QWidget *widget, std::function<void()> handler);

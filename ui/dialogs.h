@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Every message box, the colour dialog, the open dialog and the shell's
+// "open" pass through this one interface. The program uses the Qt one; tests
+// install a scripted one that records what was shown and answers as told.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Stop icon, one OK button.
+    virtual void showError(QWidget *owner, const QString &caption, const QString &text) = 0;
+    // No icon, one OK button.
+    virtual void showInformation(QWidget *owner, const QString &caption, const QString &text) = 0;
+    // The chosen colour, or nothing when the dialog was cancelled.
+    virtual std::optional<QColor> chooseColor(QWidget *owner, const QColor &initial) = 0;
+    // The chosen file, or the empty text when the dialog was cancelled.
+    virtual QString chooseFileToOpen(QWidget *owner, const QString &filter) = 0;
+    // Hands an address to the desktop's default handler; the result is ignored.
+    virtual void openAddress(const QString &address) = 0;
+
+    static Dialogs &current();
+    // Installs a replacement (not owned); nullptr restores the Qt dialogs.
+    static void install(Dialogs *dialogs);
+};
