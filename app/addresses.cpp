@@ -10,7 +10,8 @@ namespace {
 QString bundledPage(const QString &section)
 {
     QUrl url = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/pages/index.html"));
-    url.setFragment(section);
+    if (!section.isEmpty())
+        url.setFragment(section);
     return url.toString();
 }
 
@@ -18,7 +19,7 @@ QString bundledPage(const QString &section)
 
 namespace Addresses {
 
-QString homePage() { return bundledPage(QStringLiteral("usage")); }
+QString homePage() { return bundledPage(QString()); }
 QString updatePage() { return bundledPage(QStringLiteral("update")); }
 QString shop() { return SearchBoxSettings{}.edtshop; }
 QString tutorialVideo() { return bundledPage(QStringLiteral("tutorial")); }

@@ -5,6 +5,7 @@
 #include "addresses.h"
 #include "apptitle.h"
 #include "bannerextraction.h"
+#include "combocompletion.h"
 #include "composer.h"
 #include "controltext.h"
 #include "dialogs.h"
@@ -39,6 +40,7 @@ QColor colourOf(std::uint32_t value)
 Tfrmsearch::Tfrmsearch(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Tfrmsearch>())
 {
+    Q_INIT_RESOURCE(resources);   // the icons live in a static library
     ui->setupUi(this);
 
     // Drop-downs that show their text with no item selected at start.
@@ -46,6 +48,7 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     ui->cbbxiankuan->setEditText(QStringLiteral("1"));
     ui->cbbsousuostyle->setCurrentIndex(-1);
     ui->cbbsousuostyle->setEditText(QStringLiteral("选择默认样式"));
+    completeToItems(ui->cbbsousuostyle);
     setMemoText(ui->mmoreci, SearchBoxSettings{}.mmoreci);
     setMemoText(ui->mmozidingyi, SearchBoxSettings{}.mmozidingyi);
 

@@ -1,0 +1,404 @@
+// Drives the real main window: defaults, "调试 ", the preview page, closing,
+// the memos' double-click and the preset styles against real database files.
+#include "composer.h"
+#include "previewpage.h"
+#include "support/scripteddialogs.h"
+#include "support/workdir.h"
+#include "tfrmsearch.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+// The views load pages by themselves; wait until the address is taken.
+bool showsAddress(QWebEngineView *view, const QString &fileName)
+{
+    return QTest::qWaitFor([&] { return view->url().fileName() == fileName; }, 20000);
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        T *w = window->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void create() { window = std::make_unique<Tfrmsearch>(); }
+    void compose() { child<QAbstractButton>("btn1")->click(); }
+    QByteArray fileBytes(const QString &name) const
+    {
+        QFile f(work->file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<WorkDir> work = std::make_unique<WorkDir>();
+    std::unique_ptr<Tfrmsearch> window;
+};
+
+TEST_F(MainWindow, StartsWithEveryDefault)
+{
+    create();
+    EXPECT_EQ(window->readSettings(), SearchBoxSettings{});
+    EXPECT_EQ(window->mmoall(), QString());
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    EXPECT_EQ(child<QComboBox>("cbbxiankuan")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>("cbbxiankuan")->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(child<QComboBox>("cbbsousuostyle")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>("cbbsousuostyle")->count(), 8);
+    EXPECT_EQ(child<QComboBox>("cbbfontsize")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>("cbbfont")->count(), 10);
+    EXPECT_EQ(child<QComboBox>("cbb1")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>("cbb2")->currentIndex(), 0);
+    EXPECT_EQ(child<QTabWidget>("rzpgcntrl1")->currentWidget()->objectName(), QStringLiteral("rztbshtTabSheet2"));
+    EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentWidget()->objectName(), QStringLiteral("rztbshtyulan"));
+    for (const char *name : {"trckbrtop", "trckbrleft"}) {
+        EXPECT_EQ(child<QSlider>(name)->minimum(), 0);
+        EXPECT_EQ(child<QSlider>(name)->maximum(), 10);
+        EXPECT_EQ(child<QSlider>(name)->value(), 0);
+    }
+    EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("index.html")));
+    EXPECT_TRUE(child<QWebEngineView>("ewbcr1")->url().isEmpty());
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral(" [ V3.0.0.1 ]")));
+    EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
+{
+    create();
+    child<QTabWidget>("rzpgcntrl2")->setCurrentIndex(1);
+    child<QAbstractButton>("rb2")->click();
+    child<QAbstractButton>("chk2")->click();
+    compose();
+
+    SearchBoxSettings expected;
+    expected.rb2 = expected.chk2 = true;
+    const QString code = ComposeSearchBoxCode(expected);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(window->mmoall(), code);
+    EXPECT_EQ(fileBytes("yulan.html"), (PreviewNotice + code).toUtf8());
+    EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentWidget()->objectName(), QStringLiteral("rztbshtyulan"));
+    EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("yulan.html")));
+    EXPECT_EQ(child<QWebEngineView>("ewbcr2")->url(), QUrl::fromLocalFile(work->file("yulan.html")));
+
+    // A second press overwrites the page whole.
+    child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
+    compose();
+    expected.edtanniuzi = QStringLiteral("找");
+    EXPECT_EQ(fileBytes("yulan.html"), (PreviewNotice + ComposeSearchBoxCode(expected)).toUtf8());
+}
+
+TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
+{
+    create();
+    compose();
+    const QString before = window->mmoall();
+    QFile::remove(work->file("yulan.html"));
+    child<QTabWidget>("rzpgcntrl2")->setCurrentIndex(1);
+
+    child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("40 "));
+    child<QLineEdit>("edtzdygao")->setText(QStringLiteral("x"));
+    compose();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].error);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("'40 ' is not a valid integer value."));
+    EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("mainwindow_test"));   // the program file's name
+    EXPECT_EQ(window->mmoall(), before);
+    EXPECT_FALSE(QFile::exists(work->file("yulan.html")));
+    EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>("edtsousuogao")->text(), QStringLiteral("40 "));
+}
+
+TEST_F(MainWindow, PlantedLinkIsReplacedNotFollowed)
+{
+    create();
+    const QString target = work->file("victim.txt");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    ASSERT_TRUE(QFile::link(target, work->file("yulan.html")));
+    compose();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(QFileInfo(work->file("yulan.html")).isSymLink());
+    EXPECT_TRUE(fileBytes("yulan.html").startsWith(PreviewNotice.toUtf8()));
+    EXPECT_EQ(fileBytes("victim.txt"), QByteArray("keep me"));
+}
+
+TEST_F(MainWindow, PreviewThatCannotBeWrittenKeepsTheCodeAndTheView)
+{
+    create();
+    child<QTabWidget>("rzpgcntrl2")->setCurrentIndex(1);
+    ASSERT_TRUE(QDir(work->path()).mkdir(QStringLiteral("yulan.html")));   // a folder in the page's place
+    compose();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(
+        QStringLiteral("Cannot create file \"%1\". ").arg(work->file("yulan.html"))))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(SearchBoxSettings{}));
+    EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
+    EXPECT_EQ(QDir(work->path()).entryList(QDir::Files), QStringList{"search.db"});   // no leftovers
+}
+
+TEST_F(MainWindow, ClosingDeletesThePreviewSilently)
+{
+    create();
+    window->show();
+    window->close();   // no page yet
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    create();
+    compose();
+    ASSERT_TRUE(QFile::exists(work->file("yulan.html")));
+    window->close();
+    EXPECT_FALSE(QFile::exists(work->file("yulan.html")));
+    EXPECT_TRUE(QFile::exists(work->databasePath()));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindow, DoubleClickEmptiesBothMemos)
+{
+    create();
+    window->show();
+    for (const char *name : {"mmoreci", "mmozidingyi"}) {
+        auto *memo = child<QPlainTextEdit>(name);
+        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(memo->toPlainText(), QString()) << name;
+    }
+    child<QAbstractButton>("rb1")->click();
+    compose();
+    EXPECT_TRUE(window->mmoall().contains(
+        QStringLiteral(R"(target="_blank"><div style="line-height:40px;font-size:14px;"></div>)" "\r\n")));
+}
+
+TEST_F(MainWindow, HotWordRadioButtonsFormOneGroup)
+{
+    create();
+    auto *rb1 = child<QAbstractButton>("rb1");
+    auto *rb2 = child<QAbstractButton>("rb2");
+    rb2->click();
+    rb2->click();
+    EXPECT_TRUE(rb2->isChecked());
+    rb1->click();
+    EXPECT_TRUE(rb1->isChecked());
+    EXPECT_FALSE(rb2->isChecked());
+}
+
+TEST(Fonts, QtFindsASimplifiedChineseFont)
+{
+    EXPECT_FALSE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty());
+}
+
+// ---- Preset styles --------------------------------------------------------
+
+class Presets : public MainWindow {
+protected:
+    void choose(int index) { child<QComboBox>("cbbsousuostyle")->setCurrentIndex(index); }
+    QStringList styleTexts() const
+    {
+        QStringList texts;
+        for (const char *name : {"edtwenbenbg", "edtanniubg", "edtwenbenkuan", "edtanniukuan", "edtsousuogao",
+                                 "edtanniuzi", "edtzuosuojin"})
+            texts << child<QLineEdit>(name)->text();
+        texts << child<QComboBox>("cbbxiankuan")->currentText();
+        return texts;
+    }
+    void runSql(const char *sql)
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(work->databasePath().toUtf8().constData(), &db), SQLITE_OK);
+        char *error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+    const QStringList defaults = {"none", "none", "200", "70", "40", "搜索", "10", "1"};
+};
+
+TEST_F(Presets, ChoosingAStyleFillsItsSettingsAndTurnsTheBorderOff)
+{
+    create();
+    child<QComboBox>("cbbxiankuan")->setEditText(QStringLiteral("3"));
+    choose(7);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(styleTexts(), (QStringList{"none", "none", "200", "70", "40", "搜索", "10", "0"}));
+    EXPECT_EQ(child<QComboBox>("cbbsousuostyle")->currentText(), QStringLiteral("无图片"));
+
+    choose(0);
+    const QStringList red = styleTexts();
+    EXPECT_TRUE(red[0].startsWith(QStringLiteral("data:image/svg+xml;base64,")));
+    EXPECT_TRUE(red[1].startsWith(QStringLiteral("data:image/svg+xml;base64,")));
+    EXPECT_EQ(red.mid(2), (QStringList{"220", "70", "34", "搜索", "10", "0"}));
+
+    // Edited values come back when the style is chosen again; the rest stays.
+    child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("x"));
+    child<QLineEdit>("edtwenbenzi")->setText(QStringLiteral("kept"));
+    choose(1);
+    choose(0);
+    EXPECT_EQ(styleTexts(), red);
+    EXPECT_EQ(child<QLineEdit>("edtwenbenzi")->text(), QStringLiteral("kept"));
+}
+
+TEST_F(Presets, EveryStyleLoadsAndComposes)
+{
+    create();
+    for (int i = 0; i < 8; ++i) {
+        choose(i);
+        compose();
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Presets, TypingCompletesToAStyleOtherTextLoadsNothing)
+{
+    create();
+    window->show();
+    auto *box = child<QComboBox>("cbbsousuostyle");
+    box->lineEdit()->selectAll();
+    dialogs.clear();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("无"));
+    QApplication::sendEvent(box->lineEdit(), &press);
+    EXPECT_EQ(box->currentText(), QStringLiteral("无图片"));
+    EXPECT_EQ(box->currentIndex(), 7);
+    EXPECT_TRUE(dialogs.messages.empty());   // one change, with the whole caption
+    EXPECT_EQ(styleTexts().last(), QStringLiteral("0"));
+
+    child<QComboBox>("cbbxiankuan")->setEditText(QStringLiteral("1"));
+    dialogs.clear();
+    box->setEditText(QStringLiteral("自己的样式"));
+    EXPECT_EQ(dialogs.errors(), QStringList{"No SQL statement provided."});
+    EXPECT_EQ(styleTexts(), defaults);
+}
+
+TEST_F(Presets, MissingDatabaseIsReportedAtStartAndEachChoiceUntilPutInPlace)
+{
+    work = std::make_unique<WorkDir>(false);
+    create();
+    const QString missing = QStringLiteral("Database \"%1\" does not exist.").arg(work->databasePath());
+    EXPECT_EQ(dialogs.errors(), QStringList{missing});
+    // The start page is loaded all the same.
+    EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("index.html")));
+
+    dialogs.clear();
+    choose(7);
+    EXPECT_EQ(dialogs.errors(), QStringList{missing});
+    EXPECT_EQ(styleTexts(), defaults);
+    EXPECT_FALSE(QFile::exists(work->databasePath()));   // never created
+
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLS_DIR "/search.db"), work->databasePath()));
+    dialogs.clear();
+    choose(6);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(styleTexts()[2], QStringLiteral("200"));
+    EXPECT_EQ(styleTexts().last(), QStringLiteral("0"));
+}
+
+struct BrokenDatabase {
+    const char *name;
+    QByteArray content;   // written as the file's bytes; empty: an empty file
+    QString atStart;      // the error at start, or none
+    QString atChoice;     // the error when a style is chosen
+};
+
+class BrokenDatabases : public Presets, public ::testing::WithParamInterface<BrokenDatabase> {};
+
+TEST_P(BrokenDatabases, AreReportedAndChangeNoSetting)
+{
+    const BrokenDatabase &c = GetParam();
+    QFile::remove(work->databasePath());
+    {
+        QFile f(work->databasePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+    }
+    create();
+    EXPECT_EQ(dialogs.errors(), c.atStart.isEmpty() ? QStringList() : QStringList{c.atStart});
+    dialogs.clear();
+    choose(3);
+    EXPECT_EQ(dialogs.errors(), QStringList{c.atChoice});
+    EXPECT_EQ(styleTexts(), defaults);
+
+    // Put a good database in place: the next choice works without a restart.
+    QFile::remove(work->databasePath());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLS_DIR "/search.db"), work->databasePath()));
+    if (!c.atStart.isEmpty()) {
+        dialogs.clear();
+        choose(7);
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(styleTexts().last(), QStringLiteral("0"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenDatabases, ::testing::Values(
+    BrokenDatabase{"TextFile", "this is a text file, not a database\n", "file is not a database.", "file is not a database."},
+    BrokenDatabase{"EmptyFile", "", "", "no such table: search."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Presets, LockedDatabaseFailsAtOnce)
+{
+    create();
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(work->databasePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    choose(3);
+    EXPECT_EQ(dialogs.errors(), QStringList{"database is locked."});
+    EXPECT_EQ(styleTexts(), defaults);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    dialogs.clear();
+    choose(2);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(styleTexts()[5], QStringLiteral("找一找"));
+}
+
+TEST_F(Presets, MissingColumnChangesNoSetting)
+{
+    runSql("ALTER TABLE search DROP COLUMN mzi");
+    create();
+    choose(7);
+    EXPECT_EQ(dialogs.errors(), QStringList{"unqry1: Field 'mzi' not found."});
+    EXPECT_EQ(styleTexts(), defaults);
+}
+
+TEST_F(Presets, KeyWithoutRowIsNamedAndChangesNoSetting)
+{
+    runSql("DELETE FROM search WHERE mstyle = 'wu'");
+    create();
+    choose(7);
+    EXPECT_EQ(dialogs.errors(),
+              QStringList{QStringLiteral("The preset style \"无图片\" (wu) is not in the preset database.")});
+    EXPECT_EQ(styleTexts(), defaults);
+}
+
+TEST_F(Presets, NullCaptionGivesAnEmptyCaption)
+{
+    runSql("UPDATE search SET mzi = NULL WHERE mstyle = 'lan'");
+    create();
+    choose(4);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(styleTexts()[5], QString());
+}
+
+} // namespace

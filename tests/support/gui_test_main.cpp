@@ -1,0 +1,31 @@
+// main() of the tests that drive real windows: a QApplication, and a browser
+// profile that lets no request leave the machine.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+
+namespace {
+
+class LocalOnly : public QWebEngineUrlRequestInterceptor {
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QString scheme = info.requestUrl().scheme();
+        if (scheme != u"file" && scheme != u"data" && scheme != u"qrc")
+            info.block(true);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    LocalOnly localOnly;
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&localOnly);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class QComboBox;
+
+// Typing into the editable drop-down completes the text to the first item
+// that begins with it (ignoring case) and selects that item, in one change of
+// the text: the change handler sees the completed caption, never the typed
+// prefix. Replaces Qt's own completer, which changes the text twice.
+void completeToItems(QComboBox *combo);
