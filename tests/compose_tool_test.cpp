@@ -2,6 +2,8 @@
 #include "composer.h"
 #include "settingsjson.h"
 
+#include "support/qtprinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>

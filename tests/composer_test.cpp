@@ -1,6 +1,8 @@
 #include "composer.h"
 #include "errors.h"
 
+#include "support/qtprinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>

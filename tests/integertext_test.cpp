@@ -1,6 +1,8 @@
 #include "errors.h"
 #include "integertext.h"
 
+#include "support/qtprinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

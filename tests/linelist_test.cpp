@@ -1,5 +1,7 @@
 #include "linelist.h"
 
+#include "support/qtprinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>

@@ -6,6 +6,8 @@
 #include "support/workdir.h"
 #include "tfrmsearch.h"
 
+#include "support/qtprinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -320,6 +322,11 @@ struct BrokenDatabase {
     QString atStart;      // the error at start, or none
     QString atChoice;     // the error when a style is chosen
 };
+
+void PrintTo(const BrokenDatabase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BrokenDatabases : public Presets, public ::testing::WithParamInterface<BrokenDatabase> {};
 
