@@ -1,0 +1,289 @@
+// The converter window driven as a person would, and the extraction that
+// drives it from the main window.
+#include "bannerconverter.h"
+#include "composer.h"
+#include "support/qtprinters.h"
+#include "support/scripteddialogs.h"
+#include "support/workdir.h"
+#include "tfrmsearch.h"
+#include "tfrmtonglan3.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+class Converter : public ::testing::Test {
+protected:
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        T *w = window->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void type(const char *field, const QString &text)
+    {
+        QLineEdit *edit = child<QLineEdit>(field);
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+    }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Tfrmtonglan3> window = std::make_unique<Tfrmtonglan3>();
+};
+
+TEST_F(Converter, StartsWithItsInitialValues)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("通栏模块"));
+    EXPECT_TRUE(child<QRadioButton>("rb1")->isChecked());
+    EXPECT_EQ(child<QLineEdit>("edt1")->text(), QStringLiteral("1920"));
+    EXPECT_EQ(child<QLineEdit>("edt2")->text(), QStringLiteral("400"));
+    EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("400"));
+    EXPECT_EQ(window->mmo2(), QStringLiteral("哈哈，傻眼了吧！你肯定没选店铺类型~"));
+    EXPECT_EQ(child<QPlainTextEdit>("mmo3")->toPlainText().split(u'\n').size(), 13);
+}
+
+TEST_F(Converter, HeightDrivesTheConvertedHeight)
+{
+    window->show();
+    type("edt2", "500");
+    EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("480"));
+    type("edt2", "");
+    EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("480"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    type("edt2", "$190");   // every keystroke that leaves a bad text reports it: here "$"
+    EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("380"));
+    EXPECT_EQ(dialogs.errors(), QStringList{"'$' is not a valid integer value."});
+
+    dialogs.clear();
+    type("edt2", "150.5");
+    EXPECT_EQ(dialogs.errors(), (QStringList{"'150.' is not a valid integer value.", "'150.5' is not a valid integer value."}));
+    EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("130"));   // from "150", the last good text
+
+    // Writing the text the field already holds is no change.
+    dialogs.clear();
+    window->setHeightText(QStringLiteral("150.5"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Converter, ConvertCopiesTheBannerAndKeepsItOnFailure)
+{
+    window->setCode(QStringLiteral("ABC"));
+    child<QRadioButton>("rb2")->click();
+    child<QAbstractButton>("btn1")->click();
+    const QString banner = BannerConverter({ShopEdition::Tmall, "1920", "400", "400", "ABC", ""});
+    EXPECT_EQ(window->mmo2(), banner);
+    EXPECT_EQ(clipboardText(), banner);
+
+    child<QLineEdit>("edt1")->setText(QStringLiteral("wide"));
+    child<QAbstractButton>("btn1")->click();
+    EXPECT_EQ(dialogs.errors(), QStringList{"'wide' is not a valid floating point value."});
+    EXPECT_EQ(window->mmo2(), banner);
+    EXPECT_EQ(clipboardText(), banner);
+}
+
+TEST_F(Converter, NoticesCaptionedAsHints)
+{
+    window->show();
+    QTest::mouseClick(child<QLineEdit>("edt3"), Qt::LeftButton);
+    QTest::mouseClick(child("lbl7"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("这里是自动数据，一般不作修改！"));
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith(QStringLiteral("如果DW代码复制进来显示乱码")));
+    for (const auto &m : dialogs.messages) {
+        EXPECT_FALSE(m.error);
+        EXPECT_EQ(m.caption, QStringLiteral("提示信息"));
+    }
+}
+
+TEST_F(Converter, PasteReplacesTheInputAndClearEmptiesIt)
+{
+    auto *input = child<QPlainTextEdit>("mmo1");
+    input->setPlainText(QStringLiteral("old"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("<div>\r\npasted</div>"));
+    child<QAction>("N3")->trigger();
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("<div>\npasted</div>"));
+
+    auto *image = new QMimeData;
+    image->setImageData(QImage(2, 2, QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setMimeData(image);
+    child<QAction>("N3")->trigger();   // no text: nothing happens
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("<div>\npasted</div>"));
+
+    child<QAction>("N2")->trigger();
+    EXPECT_EQ(input->toPlainText(), QString());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Converter, ImportDecodesTheChosenFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shop.txt"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\xFF\xFE<\0p\0>\0\n\0", 10));
+    }
+    auto *input = child<QPlainTextEdit>("mmo1");
+    input->setPlainText(QStringLiteral("before"));
+    dialogs.fileAnswers = {QString(), path, dir.filePath(QStringLiteral("gone.html"))};
+
+    child<QAbstractButton>("btn3")->click();   // cancelled
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("before"));
+    child<QAbstractButton>("btn3")->click();
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("<p>\n"));
+    child<QAbstractButton>("btn3")->click();   // a file that cannot be opened
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("<p>\n"));
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(dir.filePath("gone.html"))));
+    EXPECT_EQ(dialogs.fileFilters.first(), QStringLiteral("文本文档 (*.txt);;html文件 (*.html)"));
+}
+
+// ---- Extraction from the main window ----------------------------------------
+
+class Extraction : public ::testing::Test {
+protected:
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        T *w = main->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void compose() { child<QAbstractButton>("btn1")->click(); }
+    void extract()
+    {
+        dialogs.clear();
+        child<QAbstractButton>("btntiqu")->click();
+        EXPECT_TRUE(main->findChildren<Tfrmtonglan3 *>().isEmpty()) << "a converter was left behind";
+    }
+    void setCombo(const char *name, int index) { child<QComboBox>(name)->setCurrentIndex(index); }
+    QStringList informations() const
+    {
+        QStringList out;
+        for (const auto &m : dialogs.messages)
+            out << (m.error ? QStringLiteral("error:") : m.caption + u':') + m.text;
+        return out;
+    }
+
+    ScriptedDialogs dialogs;
+    WorkDir work;
+    std::unique_ptr<Tfrmsearch> main = std::make_unique<Tfrmsearch>();
+    const QString Done = QStringLiteral("提示信息:代码调试并提取完毕，放置到店铺自定义源码区中吧！");
+};
+
+TEST_F(Extraction, NothingComposedYet)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    for (int scene : {0, 1}) {
+        setCombo("cbb2", scene);
+        extract();
+        EXPECT_EQ(informations(), QStringList{"提示信息:开什么国际玩笑，空空如也，你的先调试好搜索框后再提取我啊！"});
+        EXPECT_EQ(clipboardText(), QStringLiteral("untouched"));
+    }
+}
+
+TEST_F(Extraction, ShopSignCopiesTheCodeUnchanged)
+{
+    compose();
+    child<QLineEdit>("edtzdykuan")->setText(QStringLiteral("not read"));
+    extract();
+    EXPECT_EQ(clipboardText(), main->mmoall());
+    EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n")));
+    EXPECT_EQ(informations(), QStringList{Done});
+}
+
+TEST_F(Extraction, CustomAreaConvertsForEachEdition)
+{
+    compose();
+    const QString code = main->mmoall();
+    setCombo("cbb2", 1);
+    const std::pair<int, ShopEdition> editions[] = {
+        {0, ShopEdition::Professional}, {1, ShopEdition::Tmall}, {2, ShopEdition::Basic}};
+    for (const auto &[index, edition] : editions) {
+        setCombo("cbb1", index);
+        extract();
+        EXPECT_EQ(clipboardText(), BannerConverter({edition, "950", "150", "130", code, ""})) << index;
+        EXPECT_EQ(informations(), QStringList{Done});
+    }
+    EXPECT_TRUE(clipboardText().contains(QStringLiteral("left:-200px")));
+    EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n</div></div></div>")));
+
+    // A typed edition selects nothing: the professional conversion applies.
+    child<QComboBox>("cbb1")->setEditText(QStringLiteral("旗舰版"));
+    extract();
+    EXPECT_EQ(clipboardText(), BannerConverter({ShopEdition::Professional, "950", "150", "130", code, ""}));
+
+    setCombo("cbb1", 1);
+    extract();
+    EXPECT_TRUE(clipboardText().contains(QStringLiteral(R"(style="left:20px;top:0px)")));
+}
+
+TEST_F(Extraction, ConvertedHeightFollowsTheCustomAreaHeight)
+{
+    compose();
+    const QString code = main->mmoall();
+    setCombo("cbb2", 1);
+    const std::pair<QString, QString> heights[] = {{"400", "400"}, {"401", "381"}, {"", "400"}};
+    for (const auto &[height, converted] : heights) {
+        child<QLineEdit>("edtzdygao")->setText(height);
+        extract();
+        EXPECT_EQ(clipboardText(), BannerConverter({ShopEdition::Professional, "950", height, converted, code, ""}))
+            << height.toStdString();
+    }
+}
+
+TEST_F(Extraction, ConversionErrorEndsTheExtraction)
+{
+    compose();
+    setCombo("cbb2", 1);
+    struct Case {
+        QString width, height, error;
+    } cases[] = {
+        {"", "150", "'' is not a valid floating point value."},
+        {"wide", "150", "'wide' is not a valid floating point value."},
+        {"wide", "1 50", "'1 50' is not a valid integer value."},   // the height's error comes first
+    };
+    for (const Case &c : cases) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        child<QLineEdit>("edtzdykuan")->setText(c.width);
+        child<QLineEdit>("edtzdygao")->setText(c.height);
+        extract();
+        EXPECT_EQ(informations(), QStringList{QStringLiteral("error:") + c.error});
+        EXPECT_EQ(clipboardText(), QStringLiteral("untouched"));
+    }
+}
+
+TEST_F(Extraction, NoSceneCopiesNothingAndSaysSo)
+{
+    compose();
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    child<QComboBox>("cbb2")->setEditText(QStringLiteral("首页"));
+    extract();
+    EXPECT_EQ(clipboardText(), QStringLiteral("untouched"));
+    EXPECT_EQ(informations(), QStringList{"提示信息:请先在“应用场景”中选择店招或自定义，再提取代码！"});
+}
+
+} // namespace
