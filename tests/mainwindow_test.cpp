@@ -295,6 +295,7 @@ TEST_F(Presets, TypingCompletesToAStyleOtherTextLoadsNothing)
 
 TEST_F(Presets, MissingDatabaseIsReportedAtStartAndEachChoiceUntilPutInPlace)
 {
+    work.reset();   // leave the first working directory before making the next
     work = std::make_unique<WorkDir>(false);
     create();
     const QString missing = QStringLiteral("Database \"%1\" does not exist.").arg(work->databasePath());
