@@ -2,6 +2,7 @@
 // measured against the baseline in the same run: one copy of the same 10 MB
 // text that normalises its line breaks to CR LF.
 #include "composer.h"
+#include "linebreaks.h"
 #include "linelist.h"
 
 #include <benchmark/benchmark.h>
@@ -22,31 +23,11 @@ QString bigCustomHtml()
     return html;
 }
 
-// The baseline: one pass that copies runs between breaks in whole pieces.
-QString copyNormalisingBreaks(const QString &text)
-{
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
-    const QStringView s(text);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] != u'\r' && s[i] != u'\n')
-            continue;
-        out.append(s.mid(start, i - start));
-        out.append(QLatin1String("\r\n"));
-        if (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    out.append(s.mid(start));
-    return out;
-}
-
 void BM_Baseline_CopyNormalising10MB(benchmark::State &state)
 {
     const QString html = bigCustomHtml();
     for (auto _ : state)
-        benchmark::DoNotOptimize(copyNormalisingBreaks(html));
+        benchmark::DoNotOptimize(withCrLfBreaks(html));
 }
 BENCHMARK(BM_Baseline_CopyNormalising10MB)->Unit(benchmark::kMillisecond);
 

@@ -1,27 +1,16 @@
 // Runs the built banner-convert tool.
 #include "bannerconverter.h"
 #include "support/qtprinters.h"
+#include "support/toolrun.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
 ToolRun convert(const QStringList &args, const QByteArray &input = {})
 {
-    QProcess p;
-    p.start(QStringLiteral(TOOLS_DIR "/banner-convert"), args);
-    p.write(input);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    return runTool("banner-convert", args, input);
 }
 
 TEST(BannerTool, ConvertsStandardInputPerEdition)

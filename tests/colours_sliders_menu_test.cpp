@@ -6,6 +6,7 @@
 #include "support/workdir.h"
 #include "tfrmsearch.h"
 
+#include "support/children.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,7 @@ protected:
     template <typename T = QWidget>
     T *child(const char *name) const
     {
-        T *w = window->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return childOf<T>(window.get(), name);
     }
     void doubleClick(const char *field) { QTest::mouseDClick(child<QLineEdit>(field), Qt::LeftButton); }
     QColor background(const char *field) const

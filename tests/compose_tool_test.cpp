@@ -3,27 +3,16 @@
 #include "settingsjson.h"
 
 #include "support/qtprinters.h"
+#include "support/toolrun.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
 ToolRun compose(const QStringList &args, const QByteArray &input = {})
 {
-    QProcess p;
-    p.start(QStringLiteral(TOOLS_DIR "/searchbox-compose"), args);
-    p.write(input);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    return runTool("searchbox-compose", args, input);
 }
 
 TEST(ComposeTool, ReproducesTheWorkedExampleByteForByte)

@@ -2,6 +2,7 @@
 // drives it from the main window.
 #include "bannerconverter.h"
 #include "composer.h"
+#include "support/children.h"
 #include "support/qtprinters.h"
 #include "support/scripteddialogs.h"
 #include "support/workdir.h"
@@ -36,9 +37,7 @@ protected:
     template <typename T = QWidget>
     T *child(const char *name) const
     {
-        T *w = window->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return childOf<T>(window.get(), name);
     }
     void type(const char *field, const QString &text)
     {
@@ -168,9 +167,7 @@ protected:
     template <typename T = QWidget>
     T *child(const char *name) const
     {
-        T *w = main->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return childOf<T>(main.get(), name);
     }
     void compose() { child<QAbstractButton>("btn1")->click(); }
     void extract()

@@ -6,6 +6,7 @@
 #include "support/workdir.h"
 #include "tfrmsearch.h"
 
+#include "support/children.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +41,7 @@ protected:
     template <typename T = QWidget>
     T *child(const char *name) const
     {
-        T *w = window->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return childOf<T>(window.get(), name);
     }
     void create() { window = std::make_unique<Tfrmsearch>(); }
     void compose() { child<QAbstractButton>("btn1")->click(); }
