@@ -1,6 +1,7 @@
 #include "composer.h"
 
 #include "integertext.h"
+#include "linebreaks.h"
 #include "linelist.h"
 
 namespace {
@@ -77,15 +78,25 @@ QString formHead(const SearchBoxSettings &s)
 QString wrapperText(const SearchBoxSettings &s, std::int32_t overlayHeight, std::int32_t overlayTop,
                     const QString &searchForm)
 {
-    return QStringLiteral(R"(<div style="overflow:hidden;height:)") + s.edtzdygao
+    const QString customAreaOpen = QStringLiteral(R"(<div style="overflow:hidden;height:)") + s.edtzdygao
          + QStringLiteral("px;width:") + s.edtzdykuan
-         + QStringLiteral(R"(px;background-color:#ccc">)") + s.mmozidingyi
-         + QStringLiteral("</div>")
+         + QStringLiteral(R"(px;background-color:#ccc">)");
+    const QString overlay = QStringLiteral("</div>")
          + QStringLiteral(R"(<div style="height:)") + intToText(overlayHeight)
          + QStringLiteral("px;overflow:hidden;position:relative;top:") + intToText(overlayTop)
          + QStringLiteral("px;left:") + s.edtleft
          + QStringLiteral(R"(px;">)") + searchForm
          + QStringLiteral("</div>");
+
+    // The custom HTML, which may be large, gets its CR LF breaks as it is
+    // copied, so the code list usually takes the text over without a second
+    // copy (room is left for the final CR LF it adds).
+    QString text;
+    text.reserve(customAreaOpen.size() + s.mmozidingyi.size() + s.mmozidingyi.size() / 16 + overlay.size() + 2);
+    text += customAreaOpen;
+    appendWithCrLfBreaks(text, s.mmozidingyi);
+    text += overlay;
+    return text;
 }
 
 } // namespace

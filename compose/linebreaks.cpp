@@ -1,9 +1,8 @@
 #include "linebreaks.h"
 
-QString withCrLfBreaks(QStringView text)
+void appendWithCrLfBreaks(QString &out, QStringView text)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
+    out.reserve(out.size() + text.size() + text.size() / 16);
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != u'\r' && text[i] != u'\n')
@@ -15,5 +14,11 @@ QString withCrLfBreaks(QStringView text)
         start = i + 1;
     }
     out.append(text.mid(start));
+}
+
+QString withCrLfBreaks(QStringView text)
+{
+    QString out;
+    appendWithCrLfBreaks(out, text);
     return out;
 }

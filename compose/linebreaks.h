@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
-// The text with every CR LF, lone CR and lone LF written as CR LF; nothing
-// else changes (no final break is added).
+// Appends the text with every CR LF, lone CR and lone LF written as CR LF;
+// nothing else changes (no final break is added).
+void appendWithCrLfBreaks(QString &out, QStringView text);
+
 QString withCrLfBreaks(QStringView text);

@@ -41,31 +41,30 @@ QStringView upToNul(const QString &text)
     return nul < 0 ? QStringView(text) : QStringView(text).left(nul);
 }
 
-// True when the text already is a canonical text form: no NUL, every CR
-// directly followed by LF, every LF directly preceded by CR, and a final
-// CR LF (or nothing at all). Records where the lines end on the way.
-bool isCanonical(QStringView s, QList<qsizetype> &lineEnds)
+enum class Form { Canonical, CanonicalButTheLastBreak, Other };
+
+// Whether the text already is a canonical text form: no NUL, every CR
+// directly followed by LF, every LF directly preceded by CR, and a final CR LF
+// (or nothing at all). Records where the lines end on the way.
+Form formOf(QStringView s, QList<qsizetype> &lineEnds)
 {
     const qsizetype n = s.size();
-    if (n == 0)
-        return true;
-    if (n < 2 || s[n - 2] != CR || s[n - 1] != LF)
-        return false;
     const QChar *data = s.data();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = data[i].unicode();
         if (u > u'\r')
             continue;
         if (u == u'\0' || u == u'\n')
-            return false;
+            return Form::Other;
         if (u == u'\r') {
             if (i + 1 >= n || data[i + 1] != LF)
-                return false;
+                return Form::Other;
             lineEnds.append(i);
             ++i;
         }
     }
-    return true;
+    const bool endsWithBreak = n == 0 || (n >= 2 && s[n - 2] == CR && s[n - 1] == LF);
+    return endsWithBreak ? Form::Canonical : Form::CanonicalButTheLastBreak;
 }
 
 } // namespace
@@ -89,12 +88,20 @@ void LineList::clear()
     m_lineEnds.clear();
 }
 
-void LineList::setText(const QString &text)
+void LineList::setText(QString text)
 {
     clear();
-    if (isCanonical(text, m_lineEnds)) {
-        m_text = text;   // shares the data; nothing to rewrite
+    switch (formOf(text, m_lineEnds)) {
+    case Form::Canonical:
+        m_text = std::move(text);   // nothing to rewrite
         return;
+    case Form::CanonicalButTheLastBreak:
+        m_text = std::move(text);
+        m_lineEnds.append(m_text.size());
+        m_text += QLatin1String("\r\n");
+        return;
+    case Form::Other:
+        break;
     }
     m_lineEnds.clear();
 

@@ -18,8 +18,9 @@ public:
 
     // Refills the list from a text that ends at its end or at its first NUL.
     // A line ends at CR LF, a lone CR or a lone LF; a break at the very end
-    // opens no further line.
-    void setText(const QString &text);
+    // opens no further line. A text that already has CR LF breaks only is
+    // taken over as it is (moved in, when the caller passes a temporary).
+    void setText(QString text);
 
     // Refills the list with the items of a delimited text: blanks (U+0001 to
     // U+0020) separate items as the delimiter does, and an item in double
