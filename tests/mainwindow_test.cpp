@@ -193,6 +193,16 @@ TEST_F(MainWindow, DoubleClickEmptiesBothMemos)
         QStringLiteral(R"(target="_blank"><div style="line-height:40px;font-size:14px;"></div>)" "\r\n")));
 }
 
+TEST_F(MainWindow, MemosKeepEveryCharacterAndUseCrLf)
+{
+    create();
+    const QString html = QStringLiteral("<p>a\u00A0b</p>\r\n<p>c</p>");
+    child<QPlainTextEdit>("mmozidingyi")->setPlainText(QStringLiteral("<p>a\u00A0b</p>\n<p>c</p>"));
+    EXPECT_EQ(window->readSettings().mmozidingyi, html);
+    compose();
+    EXPECT_TRUE(window->mmoall().contains(html + QStringLiteral("</div>"))) << window->mmoall().toStdString();
+}
+
 TEST_F(MainWindow, HotWordRadioButtonsFormOneGroup)
 {
     create();
