@@ -14,8 +14,9 @@ public:
     {
         EXPECT_TRUE(m_dir.isValid());
         QDir::setCurrent(m_dir.path());
-        if (withDatabase)
+        if (withDatabase) {
             EXPECT_TRUE(QFile::copy(QStringLiteral(TOOLS_DIR "/search.db"), databasePath()));
+        }
     }
     ~WorkDir() { QDir::setCurrent(m_previous); }
 
