@@ -1,6 +1,6 @@
 #include "linebreaks.h"
 
-void appendWithCrLfBreaks(QString &out, QStringView text)
+void appendWithCrLfBreaks(QString &out, QStringView text, QList<qsizetype> *lineEnds)
 {
     out.reserve(out.size() + text.size() + text.size() / 16);
     qsizetype start = 0;
@@ -8,6 +8,8 @@ void appendWithCrLfBreaks(QString &out, QStringView text)
         if (text[i] != u'\r' && text[i] != u'\n')
             continue;
         out.append(text.mid(start, i - start));
+        if (lineEnds)
+            lineEnds->append(out.size());
         out.append(QLatin1String("\r\n"));
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;

@@ -1,5 +1,7 @@
 #include "linelist.h"
 
+#include "linebreaks.h"
+
 namespace {
 
 constexpr QChar CR = u'\r';
@@ -107,23 +109,10 @@ void LineList::setText(QString text)
 
     const QStringView s = upToNul(text);
     m_text.reserve(s.size() + s.size() / 16 + 2);
-    qsizetype start = 0;
-    const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = s[i];
-        if (c != CR && c != LF)
-            continue;
-        m_text.append(s.mid(start, i - start));
+    appendWithCrLfBreaks(m_text, s, &m_lineEnds);
+    if (!s.isEmpty() && s.back() != CR && s.back() != LF) {
         m_lineEnds.append(m_text.size());
-        m_text.append(QLatin1String("\r\n"));
-        if (c == CR && i + 1 < n && s[i + 1] == LF)
-            ++i;
-        start = i + 1;
-    }
-    if (start < n) {
-        m_text.append(s.mid(start));
-        m_lineEnds.append(m_text.size());
-        m_text.append(QLatin1String("\r\n"));
+        m_text += QLatin1String("\r\n");
     }
 }
 
