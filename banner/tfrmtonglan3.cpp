@@ -12,30 +12,11 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace {
 
 const QString Caption = QStringLiteral("提示信息");
-
-// Calls the handler on a left-button press on the widget (a click into a
-// field or on a label).
-class PressFilter : public QObject {
-public:
-    PressFilter(QObject *parent, std::function<void()> handler) : QObject(parent), m_handler(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            m_handler();
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
 
 } // namespace
 
@@ -62,8 +43,8 @@ void Tfrmtonglan3::wire()
     connect(ui->edt2, &QLineEdit::textChanged, this, guard(&Tfrmtonglan3::edt2Change));
     connect(ui->N2, &QAction::triggered, this, guard(&Tfrmtonglan3::N2Click));
     connect(ui->N3, &QAction::triggered, this, guard(&Tfrmtonglan3::N3Click));
-    ui->edt3->installEventFilter(new PressFilter(ui->edt3, guard(&Tfrmtonglan3::edt3Click)));
-    ui->lbl7->installEventFilter(new PressFilter(ui->lbl7, guard(&Tfrmtonglan3::lbl7Click)));
+    onClick(ui->edt3, guard(&Tfrmtonglan3::edt3Click));
+    onClick(ui->lbl7, guard(&Tfrmtonglan3::lbl7Click));
 
     auto *pm1 = new QMenu(ui->mmo1);
     pm1->setObjectName(QStringLiteral("pm1"));

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -32,7 +33,7 @@ int comboPosition(const QComboBox *combo)
 
 QString controlText(const QWidget *root, const QString &name)
 {
-    if (const auto *edit = root->findChild<const QLineEdit *>(name); edit && !edit->parent()->inherits("QComboBox"))
+    if (const auto *edit = root->findChild<const QLineEdit *>(name))
         return edit->text();
     if (const auto *combo = root->findChild<const QComboBox *>(name))
         return combo->currentText();
@@ -43,7 +44,7 @@ QString controlText(const QWidget *root, const QString &name)
 
 void setControlText(QWidget *root, const QString &name, const QString &text)
 {
-    if (auto *edit = root->findChild<QLineEdit *>(name); edit && !edit->parent()->inherits("QComboBox"))
+    if (auto *edit = root->findChild<QLineEdit *>(name))
         edit->setText(text);
     else if (auto *combo = root->findChild<QComboBox *>(name))
         combo->setEditText(text);
@@ -55,31 +56,44 @@ void setControlText(QWidget *root, const QString &name, const QString &text)
 
 namespace {
 
-class DoubleClickFilter : public QObject {
+// Runs the handler on one kind of left-button event of the watched widget.
+class MouseFilter : public QObject {
 public:
-    DoubleClickFilter(QObject *parent, std::function<void()> handler)
-        : QObject(parent), m_handler(std::move(handler)) {}
+    MouseFilter(QObject *parent, QEvent::Type type, bool consume, std::function<void()> handler)
+        : QObject(parent), m_type(type), m_consume(consume), m_handler(std::move(handler)) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            m_handler();
-            return true;
-        }
-        return false;
+        if (event->type() != m_type || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        m_handler();
+        return m_consume;
     }
 
 private:
+    QEvent::Type m_type;
+    bool m_consume;
     std::function<void()> m_handler;
 };
+
+void watchMouse(QWidget *widget, QEvent::Type type, bool consume, std::function<void()> handler)
+{
+    QWidget *target = widget;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        target = area->viewport();
+    target->installEventFilter(new MouseFilter(widget, type, consume, std::move(handler)));
+}
 
 } // namespace
 
 void onDoubleClick(QWidget *widget, std::function<void()> handler)
 {
-    QWidget *target = widget;
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
-        target = area->viewport();
-    target->installEventFilter(new DoubleClickFilter(widget, std::move(handler)));
+    watchMouse(widget, QEvent::MouseButtonDblClick, true, std::move(handler));
+}
+
+void onClick(QWidget *widget, std::function<void()> handler)
+{
+    // The widget still gets the click: a field takes the caret as usual.
+    watchMouse(widget, QEvent::MouseButtonRelease, false, std::move(handler));
 }

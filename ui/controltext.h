@@ -22,6 +22,7 @@ int comboPosition(const QComboBox *combo);
 QString controlText(const QWidget *root, const QString &name);
 void setControlText(QWidget *root, const QString &name, const QString &text);
 
-// Calls the handler on every double-click on the widget (on a scroll area's
-// viewport for memos).
+// Calls the handler on every left-button double-click, or click, on the
+// widget (on a scroll area's viewport for memos).
 void onDoubleClick(QWidget *widget, std::function<void()> handler);
+void onClick(QWidget *widget, std::function<void()> handler);
