@@ -13,30 +13,30 @@ QString leftOffset(const QString &offset)
     return offset.startsWith(u'-') ? QStringLiteral("left:") + offset.mid(1) : QStringLiteral("left:-") + offset;
 }
 
-// Template A, for Tmall.
-QString tmallBanner(const BannerInputs &in, const QString &offset)
-{
-    return QStringLiteral(R"(<div style="height:)") + in.convertedHeight + QStringLiteral(R"(px;">)")
-         + QStringLiteral(R"(<div data-title=")") + DataTitle
-         + QStringLiteral(R"(" class="sn-simple-logo" style="left:50%;width:)") + in.width
-         + QStringLiteral("px;height:") + in.height + QStringLiteral("px;")
-         + QStringLiteral(R"(right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; ">)")
-         + QStringLiteral(R"(<div class="sn-simple-logo" style=")") + leftOffset(offset)
-         + QStringLiteral(R"(px;top:0px;border:none;padding:0;background-color: transparent; ">)")
-         + in.code + QStringLiteral("</div></div></div>");
-}
+// The two banner templates differ only in these pieces.
+struct BannerTemplate {
+    QString outerOpen;     // "<div style=" (Tmall) or "<div  style=" (two blanks)
+    QString className;     // of the sized block and the shifted inner block
+    QString sizedClose;    // end of the sized block's opening tag
+};
 
+// Template A.
+const BannerTemplate Tmall = {QStringLiteral("<div style=\"height:"), QStringLiteral("sn-simple-logo"),
+                              QStringLiteral("\">")};
 // Template B, for the professional and the basic edition.
-QString footerBanner(const BannerInputs &in, const QString &offset)
+const BannerTemplate Footer = {QStringLiteral("<div  style=\"height:"), QStringLiteral("most-footer footer-more-trigger"),
+                               QStringLiteral("\"> ")};
+
+QString banner(const BannerTemplate &t, const BannerInputs &in, const QString &offset)
 {
-    return QStringLiteral(R"(<div  style="height:)") + in.convertedHeight + QStringLiteral(R"(px;">)")
+    return t.outerOpen + in.convertedHeight + QStringLiteral(R"(px;">)")
          + QStringLiteral(R"(<div data-title=")") + DataTitle
-         + QStringLiteral(R"(" class="most-footer footer-more-trigger" style="left:50%;width:)") + in.width
+         + QStringLiteral(R"(" class=")") + t.className + QStringLiteral(R"(" style="left:50%;width:)") + in.width
          + QStringLiteral("px;height:") + in.height + QStringLiteral("px;")
-         + QStringLiteral(R"(right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; "> )")
-         + QStringLiteral(R"(<div class="most-footer footer-more-trigger" style=")") + leftOffset(offset)
-         + QStringLiteral("px;top:0px;border:none;padding:0;")
-         + QStringLiteral(R"(background-color: transparent; ">)")
+         + QStringLiteral("right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; ")
+         + t.sizedClose
+         + QStringLiteral(R"(<div class=")") + t.className + QStringLiteral(R"(" style=")") + leftOffset(offset)
+         + QStringLiteral(R"(px;top:0px;border:none;padding:0;background-color: transparent; ">)")
          + in.code + QStringLiteral("</div></div></div>");
 }
 
@@ -54,11 +54,11 @@ QString BannerConverter(const BannerInputs &in, QChar separator)
         return in.previousOutput;
     switch (*in.edition) {
     case ShopEdition::Tmall:
-        return tmallBanner(in, tmallOffset);
+        return banner(Tmall, in, tmallOffset);
     case ShopEdition::Professional:
-        return footerBanner(in, professionalOffset);
+        return banner(Footer, in, professionalOffset);
     case ShopEdition::Basic:
-        return footerBanner(in, basicOffset);
+        return banner(Footer, in, basicOffset);
     }
     return in.previousOutput;
 }
