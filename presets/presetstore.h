@@ -40,7 +40,6 @@ public:
     // "Database "<path>" does not exist"; the store then stays closed.
     void open(const QString &path);
     bool isOpen() const { return m_db != nullptr; }
-    const QString &path() const { return m_path; }
 
     // Reads the style at the chooser's position. The whole row is read before
     // anything is returned. Throws DatabaseError for a position outside the

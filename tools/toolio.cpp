@@ -7,8 +7,8 @@
 
 QByteArray readInput(const QString &file)
 {
-    QFile in;
-    const bool opened = file == u"-" ? in.open(stdin, QIODevice::ReadOnly) : (in.setFileName(file), in.open(QIODevice::ReadOnly));
+    QFile in(file);
+    const bool opened = file == u"-" ? in.open(stdin, QIODevice::ReadOnly) : in.open(QIODevice::ReadOnly);
     if (!opened)
         throw std::runtime_error(QStringLiteral("cannot open \"%1\": %2").arg(file, in.errorString()).toStdString());
     QByteArray bytes = in.readAll();

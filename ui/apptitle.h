@@ -1,6 +1,10 @@
 #pragma once
 
+#include "errors.h"
+
 #include <QString>
+
+#include <exception>
 
 class QWidget;
 
@@ -22,6 +26,15 @@ void reportError(QWidget *owner, const QString &message);
 // Runs a handler so that no exception crosses a Qt frame: any failure it
 // raises is shown by the default error report and the handler simply ends.
 template <typename Handler>
-void guarded(QWidget *owner, Handler &&handler) noexcept;
-
-#include "apptitle_impl.h"
+void guarded(QWidget *owner, Handler &&handler) noexcept
+{
+    try {
+        handler();
+    } catch (const AppError &e) {
+        reportError(owner, e.message());
+    } catch (const std::exception &e) {
+        reportError(owner, QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportError(owner, QStringLiteral("Unknown error"));
+    }
+}
