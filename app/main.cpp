@@ -1,4 +1,4 @@
-#include "tfrmsearch.h"
+#include "gui/tfrmsearch.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "bannerconverter.h"
+#include "banner/bannerconverter.h"
 
-#include "integertext.h"
+#include "base/integertext.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "decimaltext.h"
+#include "banner/decimaltext.h"
 
 // The edition of the shop the banner is for.
 enum class ShopEdition { Professional = 0, Tmall = 1, Basic = 2 };

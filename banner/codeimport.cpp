@@ -1,7 +1,7 @@
-#include "codeimport.h"
+#include "banner/codeimport.h"
 
-#include "errors.h"
-#include "linebreaks.h"
+#include "base/errors.h"
+#include "base/linebreaks.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "decimaltext.h"
+#include "banner/decimaltext.h"
 
-#include "errors.h"
+#include "base/errors.h"
 
 #include <QLocale>
 

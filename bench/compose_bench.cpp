@@ -1,9 +1,9 @@
 // Composing must stay linear in the size of the seller's input. Every case is
 // measured against the baseline in the same run: one copy of the same 10 MB
 // text that normalises its line breaks to CR LF.
-#include "composer.h"
-#include "linebreaks.h"
-#include "linelist.h"
+#include "compose/composer.h"
+#include "base/linebreaks.h"
+#include "base/linelist.h"
 
 #include <benchmark/benchmark.h>
 

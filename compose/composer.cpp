@@ -1,8 +1,8 @@
-#include "composer.h"
+#include "compose/composer.h"
 
-#include "integertext.h"
-#include "linebreaks.h"
-#include "linelist.h"
+#include "base/integertext.h"
+#include "base/linebreaks.h"
+#include "base/linelist.h"
 
 namespace {
 

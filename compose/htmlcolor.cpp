@@ -1,4 +1,4 @@
-#include "htmlcolor.h"
+#include "compose/htmlcolor.h"
 
 QString HexColorToHtmlColor(std::uint32_t colour)
 {

@@ -1,6 +1,6 @@
-#include "offsetslider.h"
+#include "compose/offsetslider.h"
 
-#include "integertext.h"
+#include "base/integertext.h"
 
 std::int32_t topOffsetMaximum(const QString &edtzdygao)
 {

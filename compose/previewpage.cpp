@@ -1,7 +1,7 @@
-#include "previewpage.h"
+#include "compose/previewpage.h"
 
-#include "errors.h"
-#include "linelist.h"
+#include "base/errors.h"
+#include "base/linelist.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>

@@ -1,4 +1,4 @@
-#include "searchboxsettings.h"
+#include "compose/searchboxsettings.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "settingsjson.h"
+#include "compose/settingsjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

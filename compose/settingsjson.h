@@ -1,6 +1,6 @@
 #pragma once
 
-#include "searchboxsettings.h"
+#include "compose/searchboxsettings.h"
 
 #include <QByteArray>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "presetstore.h"
+#include "presets/presetstore.h"
 
-#include "errors.h"
+#include "base/errors.h"
 
 #include <QFileInfo>
 

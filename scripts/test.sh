@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. The browser views need an X server,
-# so the tests run under a virtual one (xvfb-run); the rest use Qt's offscreen
+# Builds everything and runs every test. The tests need no display: the ones
+# that drive real windows (browser views included) run on Qt's offscreen
 # platform, which each test sets for itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 source scripts/browser-env.sh
 cd build
-xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --timeout 300 "$@"
+ctest --output-on-failure --timeout 300 "$@"

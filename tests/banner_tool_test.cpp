@@ -1,7 +1,7 @@
 // Runs the built banner-convert tool.
-#include "bannerconverter.h"
-#include "support/qtprinters.h"
-#include "support/toolrun.h"
+#include "banner/bannerconverter.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/toolrun.h"
 
 #include <gtest/gtest.h>
 

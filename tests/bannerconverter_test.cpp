@@ -1,8 +1,8 @@
-#include "bannerconverter.h"
-#include "codeimport.h"
-#include "decimaltext.h"
-#include "errors.h"
-#include "support/qtprinters.h"
+#include "banner/bannerconverter.h"
+#include "banner/codeimport.h"
+#include "banner/decimaltext.h"
+#include "base/errors.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The input aids and links of the main window: colour fields, offset
 // sliders, menu commands and the download button.
-#include "addresses.h"
-#include "searchboxsettings.h"
-#include "support/scripteddialogs.h"
-#include "support/workdir.h"
-#include "tfrmsearch.h"
+#include "gui/addresses.h"
+#include "compose/searchboxsettings.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/workdir.h"
+#include "gui/tfrmsearch.h"
 
-#include "support/children.h"
-#include "support/qtprinters.h"
+#include "tests/support/children.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Runs the built searchbox-compose tool as a seller's script would.
-#include "composer.h"
-#include "settingsjson.h"
+#include "compose/composer.h"
+#include "compose/settingsjson.h"
 
-#include "support/qtprinters.h"
-#include "support/toolrun.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/toolrun.h"
 
 #include <gtest/gtest.h>
 

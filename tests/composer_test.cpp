@@ -1,7 +1,7 @@
-#include "composer.h"
-#include "errors.h"
+#include "compose/composer.h"
+#include "base/errors.h"
 
-#include "support/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

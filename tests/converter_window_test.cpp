@@ -1,13 +1,13 @@
 // The converter window driven as a person would, and the extraction that
 // drives it from the main window.
-#include "bannerconverter.h"
-#include "composer.h"
-#include "support/children.h"
-#include "support/qtprinters.h"
-#include "support/scripteddialogs.h"
-#include "support/workdir.h"
-#include "tfrmsearch.h"
-#include "tfrmtonglan3.h"
+#include "banner/bannerconverter.h"
+#include "compose/composer.h"
+#include "tests/support/children.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/workdir.h"
+#include "gui/tfrmsearch.h"
+#include "gui/tfrmtonglan3.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "errors.h"
-#include "htmlcolor.h"
-#include "offsetslider.h"
+#include "base/errors.h"
+#include "compose/htmlcolor.h"
+#include "compose/offsetslider.h"
 
-#include "support/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "errors.h"
-#include "integertext.h"
+#include "base/errors.h"
+#include "base/integertext.h"
 
-#include "support/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

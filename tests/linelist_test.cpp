@@ -1,6 +1,6 @@
-#include "linelist.h"
+#include "base/linelist.h"
 
-#include "support/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Drives the real main window: defaults, "调试 ", the preview page, closing,
 // the memos' double-click and the preset styles against real database files.
-#include "composer.h"
-#include "previewpage.h"
-#include "support/scripteddialogs.h"
-#include "support/workdir.h"
-#include "tfrmsearch.h"
+#include "compose/composer.h"
+#include "compose/previewpage.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/workdir.h"
+#include "gui/tfrmsearch.h"
 
-#include "support/children.h"
-#include "support/qtprinters.h"
+#include "tests/support/children.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

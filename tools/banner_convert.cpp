@@ -1,10 +1,10 @@
 // banner-convert: wraps a block of shop HTML in a full-width banner block for
 // the shop's edition. Exit 0 with the banner code on standard output, 1 for a
 // conversion error, 2 for a usage problem.
-#include "bannerconverter.h"
-#include "codeimport.h"
-#include "errors.h"
-#include "toolio.h"
+#include "banner/bannerconverter.h"
+#include "banner/codeimport.h"
+#include "base/errors.h"
+#include "tools/toolio.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // searchbox-compose: composes the search-box code from a settings file, for
 // batch use and scripts. Exit 0 with the code on standard output, 1 for a
 // conversion error, 2 for a usage or settings-file problem.
-#include "composer.h"
-#include "errors.h"
-#include "settingsjson.h"
-#include "toolio.h"
+#include "compose/composer.h"
+#include "base/errors.h"
+#include "compose/settingsjson.h"
+#include "tools/toolio.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "toolio.h"
+#include "tools/toolio.h"
 
 #include <QFile>
 

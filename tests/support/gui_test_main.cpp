@@ -22,6 +22,10 @@ public:
 
 int main(int argc, char **argv)
 {
+    // The windows are driven on Qt's offscreen platform unless the caller
+    // chose another one; test discovery then needs no display either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "gui/dialogs.h"
 
 #include <QStringList>
 

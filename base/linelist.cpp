@@ -1,6 +1,6 @@
-#include "linelist.h"
+#include "base/linelist.h"
 
-#include "linebreaks.h"
+#include "base/linebreaks.h"
 
 namespace {
 

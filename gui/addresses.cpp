@@ -1,6 +1,6 @@
-#include "addresses.h"
+#include "gui/addresses.h"
 
-#include "searchboxsettings.h"
+#include "compose/searchboxsettings.h"
 
 #include <QCoreApplication>
 #include <QUrl>

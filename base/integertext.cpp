@@ -1,6 +1,6 @@
-#include "integertext.h"
+#include "base/integertext.h"
 
-#include "errors.h"
+#include "base/errors.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "apptitle.h"
+#include "gui/apptitle.h"
 
-#include "dialogs.h"
-#include "errors.h"
+#include "gui/dialogs.h"
+#include "base/errors.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "combocompletion.h"
+#include "gui/combocompletion.h"
 
 #include <QComboBox>
 #include <QEvent>

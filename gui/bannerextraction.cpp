@@ -1,7 +1,7 @@
-#include "bannerextraction.h"
+#include "gui/bannerextraction.h"
 
-#include "apptitle.h"
-#include "tfrmtonglan3.h"
+#include "gui/apptitle.h"
+#include "gui/tfrmtonglan3.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

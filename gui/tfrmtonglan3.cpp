@@ -1,11 +1,11 @@
-#include "tfrmtonglan3.h"
+#include "gui/tfrmtonglan3.h"
 
 #include "ui_tfrmtonglan3.h"
 
-#include "apptitle.h"
-#include "codeimport.h"
-#include "controltext.h"
-#include "dialogs.h"
+#include "gui/apptitle.h"
+#include "banner/codeimport.h"
+#include "gui/controltext.h"
+#include "gui/dialogs.h"
 
 #include <QButtonGroup>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bannerconverter.h"
+#include "banner/bannerconverter.h"
 
 #include <QWidget>
 

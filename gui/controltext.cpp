@@ -1,4 +1,4 @@
-#include "controltext.h"
+#include "gui/controltext.h"
 
 #include <QComboBox>
 #include <QEvent>

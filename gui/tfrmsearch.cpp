@@ -1,18 +1,18 @@
-#include "tfrmsearch.h"
+#include "gui/tfrmsearch.h"
 
 #include "ui_tfrmsearch.h"
 
-#include "addresses.h"
-#include "apptitle.h"
-#include "bannerextraction.h"
-#include "combocompletion.h"
-#include "composer.h"
-#include "controltext.h"
-#include "dialogs.h"
-#include "htmlcolor.h"
-#include "offsetslider.h"
-#include "previewpage.h"
-#include "searchboxsettings.h"
+#include "gui/addresses.h"
+#include "gui/apptitle.h"
+#include "gui/bannerextraction.h"
+#include "gui/combocompletion.h"
+#include "compose/composer.h"
+#include "gui/controltext.h"
+#include "gui/dialogs.h"
+#include "compose/htmlcolor.h"
+#include "compose/offsetslider.h"
+#include "compose/previewpage.h"
+#include "compose/searchboxsettings.h"
 
 #include <QCloseEvent>
 #include <QDir>

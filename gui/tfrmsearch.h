@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presetstore.h"
+#include "presets/presetstore.h"
 
 #include <QMainWindow>
 

@@ -1,4 +1,4 @@
-#include "errors.h"
+#include "base/errors.h"
 
 QString withFullStop(const QString &message)
 {

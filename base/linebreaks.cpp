@@ -1,4 +1,4 @@
-#include "linebreaks.h"
+#include "base/linebreaks.h"
 
 void appendWithCrLfBreaks(QString &out, QStringView text, QList<qsizetype> *lineEnds)
 {
