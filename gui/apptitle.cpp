@@ -1,6 +1,7 @@
 #include "gui/apptitle.h"
 
 #include "gui/dialogs.h"
+#include "base/appinfo.h"
 #include "base/errors.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,12 @@ QString AppTitle::get()
 void AppTitle::set(const QString &value)
 {
     title() = value;
+}
+
+QString mainWindowCaption()
+{
+    return QString::fromUtf8(AppInfo::NameZh) + QStringLiteral(" [ V") + QLatin1String(AppInfo::Version)
+           + QStringLiteral(" ]——Brellum 出品，装修更简单");
 }
 
 void showInformation(QWidget *owner, const QString &caption, const QString &text)

@@ -16,6 +16,10 @@ QString get();
 void set(const QString &title);
 }
 
+// The main window's caption: the program's name, its version in brackets,
+// then the maker's credit line.
+QString mainWindowCaption();
+
 // Sets the title to the caption, then shows the text with no icon.
 void showInformation(QWidget *owner, const QString &caption, const QString &text);
 

@@ -42,6 +42,7 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
 {
     Q_INIT_RESOURCE(resources);   // the icons live in a static library
     ui->setupUi(this);
+    setWindowTitle(mainWindowCaption());
 
     // Drop-downs that show their text with no item selected at start.
     ui->cbbxiankuan->setCurrentIndex(-1);

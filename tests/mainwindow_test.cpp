@@ -80,7 +80,7 @@ TEST_F(MainWindow, StartsWithEveryDefault)
     }
     EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("index.html")));
     EXPECT_TRUE(child<QWebEngineView>("ewbcr1")->url().isEmpty());
-    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral(" [ V3.0.0.1 ]")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvisk搜索框助手 [ V3.0.0.1 ]——Brellum 出品，装修更简单"));
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 

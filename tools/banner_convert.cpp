@@ -3,6 +3,7 @@
 // conversion error, 2 for a usage problem.
 #include "banner/bannerconverter.h"
 #include "banner/codeimport.h"
+#include "base/appinfo.h"
 #include "base/errors.h"
 #include "tools/toolio.h"
 
@@ -16,6 +17,7 @@ namespace {
 const char *const Usage =
     "Usage: banner-convert --edition professional|tmall|basic [--width W] [--height H]\n"
     "                      [--converted-height C] [FILE|-]\n"
+    "       banner-convert --version\n"
     "\n"
     "Reads HTML code from FILE, or from standard input when FILE is \"-\" or missing\n"
     "(a UTF-8 or UTF-16 byte-order mark is honoured, otherwise UTF-8; line breaks\n"
@@ -45,15 +47,20 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "help");
+    const QCommandLineOption version("version", "version");
     const QCommandLineOption edition("edition", "edition", "E");
     const QCommandLineOption width("width", "width", "W", "1920");
     const QCommandLineOption height("height", "height", "H", "400");
     const QCommandLineOption converted("converted-height", "converted height", "C");
-    parser.addOptions({help, edition, width, height, converted});
+    parser.addOptions({help, version, edition, width, height, converted});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
         std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        writeStdout(QByteArray("banner-convert ") + AppInfo::Version + "\n");
         return 0;
     }
     if (parser.positionalArguments().size() > 1)

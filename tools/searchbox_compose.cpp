@@ -2,6 +2,7 @@
 // batch use and scripts. Exit 0 with the code on standard output, 1 for a
 // conversion error, 2 for a usage or settings-file problem.
 #include "compose/composer.h"
+#include "base/appinfo.h"
 #include "base/errors.h"
 #include "compose/settingsjson.h"
 #include "tools/toolio.h"
@@ -15,6 +16,7 @@ namespace {
 const char *const Usage =
     "Usage: searchbox-compose [FILE|-]\n"
     "       searchbox-compose --defaults\n"
+    "       searchbox-compose --version\n"
     "\n"
     "Reads the search-box settings as a JSON object from FILE, or from standard\n"
     "input when FILE is \"-\" or missing, and writes the search-box code to\n"
@@ -36,6 +38,10 @@ int main(int argc, char **argv)
 
     if (args == QStringList{QStringLiteral("--help")} || args == QStringList{QStringLiteral("-h")}) {
         std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (args == QStringList{QStringLiteral("--version")}) {
+        writeStdout(QByteArray("searchbox-compose ") + AppInfo::Version + "\n");
         return 0;
     }
     if (args == QStringList{QStringLiteral("--defaults")}) {
