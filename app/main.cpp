@@ -1,3 +1,4 @@
+#include "app/startpagecheck.h"
 #include "base/appinfo.h"
 #include "gui/tfrmsearch.h"
 
@@ -15,7 +16,9 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppInfo::DesktopId));
     Tfrmsearch window;
     window.show();
+    quitAfterStartPageIfAsked(&window);
     return app.exec();
 }

@@ -1,15 +1,29 @@
 #include "gui/addresses.h"
 
+#include "base/appinfo.h"
 #include "compose/searchboxsettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
 
+// The installed pages in the data folder beside the program's folder; in the
+// build tree, where no such folder exists, the copy beside the program.
+QString pagesFolder()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(programDir + u'/' + QLatin1String(AppInfo::DataDirFromBin)
+                                              + QStringLiteral("/pages"));
+    return QFileInfo::exists(installed + QStringLiteral("/index.html")) ? installed
+                                                                          : programDir + QStringLiteral("/pages");
+}
+
 QString bundledPage(const QString &section)
 {
-    QUrl url = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/pages/index.html"));
+    QUrl url = QUrl::fromLocalFile(pagesFolder() + QStringLiteral("/index.html"));
     if (!section.isEmpty())
         url.setFragment(section);
     return url.toString();

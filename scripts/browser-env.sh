@@ -1,4 +1,4 @@
-# Sourced by the run and test scripts. The embedded browser (Chromium) refuses
+# Sourced by the test script. The embedded browser (Chromium) refuses
 # to start as root unless its sandbox is switched off, and under a virtual X
 # server it has no GPU to use.
 if [ "$(id -u)" -eq 0 ]; then

@@ -9,6 +9,7 @@ packages=(
   libgl-dev libsqlite3-dev sqlite3
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-wqy-microhei fontconfig
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
