@@ -11,6 +11,58 @@ constexpr QChar HotWordDelimiter = u'\uFF0C';
 
 const QString HotWordBlockOpen = QStringLiteral(R"(<div style="line-height:40px;font-size:14px;">)");
 
+// The settings as they go inside double-quoted attribute values: a double
+// quote in a font name such as "Microsoft YaHei", a caption or an address
+// would otherwise end the value early, so each one becomes &quot;. Nothing
+// else changes. The custom HTML is the seller's own markup and goes in as it
+// is; the hot words are encoded where they are placed (hotWordLink).
+SearchBoxSettings withAttributeQuotes(const SearchBoxSettings &settings)
+{
+    SearchBoxSettings escaped = settings;
+    for (const TextSettingField &f : textSettingFields()) {
+        QString &text = escaped.*(f.member);
+        if (f.member != &SearchBoxSettings::mmozidingyi && f.member != &SearchBoxSettings::mmoreci
+            && text.contains(u'"'))
+            text.replace(u'"', QStringLiteral("&quot;"));
+    }
+    return escaped;
+}
+
+// A hot word as the value of keyword= in a link address. ASCII outside the
+// letters, the digits and - _ . ! ~ * ' ( ) is written as %XX, so that "&",
+// "#", "+", "%" and blanks search for themselves instead of ending the value
+// or being read as something else. Characters beyond ASCII stay as they are:
+// the shopper's browser encodes them in the shop page's own character set,
+// which is what the shop's search expects.
+QString keywordInAddress(const QString &word)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    auto keptAsIs = [](char16_t c) {
+        return c >= 0x80 || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+            || QStringView(u"-_.!~*'()").contains(QChar(c));
+    };
+    QString out;
+    out.reserve(word.size());
+    for (const QChar c : word) {
+        if (keptAsIs(c.unicode())) {
+            out += c;
+        } else {
+            out += u'%';
+            out += QLatin1Char(Hex[c.unicode() >> 4]);
+            out += QLatin1Char(Hex[c.unicode() & 0xF]);
+        }
+    }
+    return out;
+}
+
+// A hot word as the text of its link: markup characters are shown, not parsed.
+QString linkText(const QString &word)
+{
+    QString text = word;
+    text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+    return text;
+}
+
 // The look that the text input, the submit button and the extra button share:
 // the border, a background image over a background colour, the text colour
 // and the font. The border width and the font are the same for all three.
@@ -64,8 +116,8 @@ QString hotWordLink(const SearchBoxSettings &s, const QString &word)
     return QStringLiteral(R"(<a style="cursor:pointer;color:)") + s.edtrecise
          + QStringLiteral(";font-family: ") + s.cbbfont
          + QStringLiteral(R"(;text-decoration:none" href=")") + s.edtshop
-         + QStringLiteral("/search.htm?keyword=") + word
-         + QStringLiteral(R"(" target="_blank">)") + word
+         + QStringLiteral("/search.htm?keyword=") + keywordInAddress(word)
+         + QStringLiteral(R"(" target="_blank">)") + linkText(word)
          + QStringLiteral("</a>");
 }
 
@@ -104,7 +156,8 @@ QString wrapperText(const SearchBoxSettings &s, std::int32_t overlayHeight, std:
 QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
 {
     // The conversions run in this order, so the first bad text is the one reported.
-    // Each is converted in a statement of its own to keep that order.
+    // Each is converted in a statement of its own to keep that order. They read
+    // the texts as typed, so that an error names the text the seller sees.
     const std::int32_t textInputWidth = textToInt(settings.edtwenbenkuan);
     const std::int32_t leftIndent = textToInt(settings.edtzuosuojin);
     const std::int32_t boxHeight = textToInt(settings.edtsousuogao);
@@ -112,25 +165,27 @@ QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
     const std::int32_t contentWidth = wrappingSub(textInputWidth, leftIndent);
     const std::int32_t submitHeight = wrappingAdd(boxHeight, wrappingMul(2, borderWidth));
 
+    const SearchBoxSettings escaped = withAttributeQuotes(settings);
+
     LineList box;
-    box.setText(inputFragment(settings, contentWidth, submitHeight));
+    box.setText(inputFragment(escaped, contentWidth, submitHeight));
     if (settings.chk2)
-        box.setText(box.text() + extraButtonFragment(settings));
+        box.setText(box.text() + extraButtonFragment(escaped));
 
     LineList hotWords;
     hotWords.setDelimitedText(settings.mmoreci, HotWordDelimiter);
     LineList hotWordBlock;
     for (qsizetype i = 0; i < hotWords.count(); ++i)
-        hotWordBlock.add(hotWordLink(settings, hotWords.item(i)));
+        hotWordBlock.add(hotWordLink(escaped, hotWords.item(i)));
     hotWordBlock.setText(HotWordBlockOpen + hotWordBlock.text() + QStringLiteral("</div>"));
 
     // Hot words above are tested first, then below; with neither they are left out.
     if (settings.rb1)
-        box.setText(formHead(settings) + hotWordBlock.text() + box.text() + QStringLiteral("</form>"));
+        box.setText(formHead(escaped) + hotWordBlock.text() + box.text() + QStringLiteral("</form>"));
     else if (settings.rb2)
-        box.setText(formHead(settings) + box.text() + hotWordBlock.text() + QStringLiteral("</form>"));
+        box.setText(formHead(escaped) + box.text() + hotWordBlock.text() + QStringLiteral("</form>"));
     else
-        box.setText(formHead(settings) + box.text() + QStringLiteral("</form>"));
+        box.setText(formHead(escaped) + box.text() + QStringLiteral("</form>"));
 
     const std::int32_t overlayHeight = wrappingAdd(boxHeight, 40);
     const std::int32_t top = textToInt(settings.edttop);
@@ -138,6 +193,6 @@ QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
     const std::int32_t overlayTop = wrappingSub(top, customAreaHeight);
 
     LineList code;
-    code.setText(wrapperText(settings, overlayHeight, overlayTop, box.text()));
+    code.setText(wrapperText(escaped, overlayHeight, overlayTop, box.text()));
     return code.text();
 }
