@@ -11,31 +11,88 @@ constexpr QChar HotWordDelimiter = u'\uFF0C';
 
 const QString HotWordBlockOpen = QStringLiteral(R"(<div style="line-height:40px;font-size:14px;">)");
 
-// The text input directly followed by the submit button, on one line.
-QString inputFragment(const SearchBoxSettings &s, std::int32_t textInputWidth, std::int32_t submitHeight)
+// The settings as they go inside double-quoted attribute values: a double
+// quote in a font name such as "Microsoft YaHei", a caption or an address
+// would otherwise end the value early, so each one becomes &quot;. Nothing
+// else changes. The custom HTML is the seller's own markup and goes in as it
+// is; the hot words are encoded where they are placed (hotWordLink).
+SearchBoxSettings withAttributeQuotes(const SearchBoxSettings &settings)
+{
+    SearchBoxSettings escaped = settings;
+    for (const TextSettingField &f : textSettingFields()) {
+        QString &text = escaped.*(f.member);
+        if (f.member != &SearchBoxSettings::mmozidingyi && f.member != &SearchBoxSettings::mmoreci
+            && text.contains(u'"'))
+            text.replace(u'"', QStringLiteral("&quot;"));
+    }
+    return escaped;
+}
+
+// A hot word as the value of keyword= in a link address. ASCII outside the
+// letters, the digits and - _ . ! ~ * ' ( ) is written as %XX, so that "&",
+// "#", "+", "%" and blanks search for themselves instead of ending the value
+// or being read as something else. Characters beyond ASCII stay as they are:
+// the shopper's browser encodes them in the shop page's own character set,
+// which is what the shop's search expects.
+QString keywordInAddress(const QString &word)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    auto keptAsIs = [](char16_t c) {
+        return c >= 0x80 || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+            || QStringView(u"-_.!~*'()").contains(QChar(c));
+    };
+    QString out;
+    out.reserve(word.size());
+    for (const QChar c : word) {
+        if (keptAsIs(c.unicode())) {
+            out += c;
+        } else {
+            out += u'%';
+            out += QLatin1Char(Hex[c.unicode() >> 4]);
+            out += QLatin1Char(Hex[c.unicode() & 0xF]);
+        }
+    }
+    return out;
+}
+
+// A hot word as the text of its link: markup characters are shown, not parsed.
+QString linkText(const QString &word)
+{
+    QString text = word;
+    text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+    return text;
+}
+
+// The look that the text input, the submit button and the extra button share:
+// the border, a background image over a background colour, the text colour
+// and the font. The border width and the font are the same for all three.
+QString boxLook(const SearchBoxSettings &s, const QString &borderColour, const QString &image,
+                const QString &background, const QString &textColour)
+{
+    return QStringLiteral("border:") + s.cbbxiankuan
+         + QStringLiteral("px solid ") + borderColour
+         + QStringLiteral(";background:url(") + image
+         + QStringLiteral(") ") + background
+         + QStringLiteral(";color:") + textColour
+         + QStringLiteral(";font-family:") + s.cbbfont;
+}
+
+// The text input directly followed by the submit button, on one line. The
+// text input's CSS width leaves out its left indent, which is padding on top.
+QString inputFragment(const SearchBoxSettings &s, std::int32_t contentWidth, std::int32_t submitHeight)
 {
     return QStringLiteral(R"(<input  style="height:)") + s.edtsousuogao
          + QStringLiteral("px;line-height:") + s.edtsousuogao
          + QStringLiteral("px;font-size:") + s.cbbfontsize
-         + QStringLiteral("px;width:") + intToText(textInputWidth)
+         + QStringLiteral("px;width:") + intToText(contentWidth)
          + QStringLiteral("px;padding-left:") + s.edtzuosuojin
-         + QStringLiteral("px;border:") + s.cbbxiankuan
-         + QStringLiteral("px solid ") + s.edtanniubgs
-         + QStringLiteral(";background:url(") + s.edtwenbenbg
-         + QStringLiteral(") ") + s.edtwenbenbgs
-         + QStringLiteral(";color:") + s.edtwenbenzs
-         + QStringLiteral(";font-family:") + s.cbbfont
+         + QStringLiteral("px;") + boxLook(s, s.edtanniubgs, s.edtwenbenbg, s.edtwenbenbgs, s.edtwenbenzs)
          + QStringLiteral(R"("  type="text"  name="keyword" value=")") + s.edtwenbenzi
          + QStringLiteral(R"(">)")
          + QStringLiteral(R"(<input style="height:)") + intToText(submitHeight)
          + QStringLiteral("px;font-size:") + s.cbbfontsize
          + QStringLiteral("px;width:") + s.edtanniukuan
-         + QStringLiteral("px;border:") + s.cbbxiankuan
-         + QStringLiteral("px solid ") + s.edtanniubgs
-         + QStringLiteral(";background:url(") + s.edtanniubg
-         + QStringLiteral(") ") + s.edtanniubgs
-         + QStringLiteral(";color:") + s.edtanniuwzs
-         + QStringLiteral(";font-family:") + s.cbbfont
+         + QStringLiteral("px;") + boxLook(s, s.edtanniubgs, s.edtanniubg, s.edtanniubgs, s.edtanniuwzs)
          + QStringLiteral(R"(" type="submit" name="submit"  value=")") + s.edtanniuzi
          + QStringLiteral(R"(">)");
 }
@@ -48,12 +105,7 @@ QString extraButtonFragment(const SearchBoxSettings &s)
          + QStringLiteral("px;line-height:") + s.edtsousuogao
          + QStringLiteral("px;font-size:") + s.cbbfontsize
          + QStringLiteral("px;width:") + s.edtshoucangkuan
-         + QStringLiteral("px;border:") + s.cbbxiankuan
-         + QStringLiteral("px solid ") + s.edtshoucangbgs
-         + QStringLiteral(";background:url(") + s.edtshoucangbg
-         + QStringLiteral(") ") + s.edtshoucangbgs
-         + QStringLiteral(";color:") + s.edtshoucangwzs
-         + QStringLiteral(";font-family:") + s.cbbfont
+         + QStringLiteral("px;") + boxLook(s, s.edtshoucangbgs, s.edtshoucangbg, s.edtshoucangbgs, s.edtshoucangwzs)
          + QStringLiteral(R"(;text-align:center;" type="shoucang" name="shoucang" value=")") + s.edtshoucangzi
          + QStringLiteral(R"("></a>)");
 }
@@ -64,8 +116,8 @@ QString hotWordLink(const SearchBoxSettings &s, const QString &word)
     return QStringLiteral(R"(<a style="cursor:pointer;color:)") + s.edtrecise
          + QStringLiteral(";font-family: ") + s.cbbfont
          + QStringLiteral(R"(;text-decoration:none" href=")") + s.edtshop
-         + QStringLiteral("/search.htm?keyword=") + word
-         + QStringLiteral(R"(" target="_blank">)") + word
+         + QStringLiteral("/search.htm?keyword=") + keywordInAddress(word)
+         + QStringLiteral(R"(" target="_blank">)") + linkText(word)
          + QStringLiteral("</a>");
 }
 
@@ -101,43 +153,46 @@ QString wrapperText(const SearchBoxSettings &s, std::int32_t overlayHeight, std:
 
 } // namespace
 
-QString ComposeSearchBoxCode(const SearchBoxSettings &s)
+QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
 {
     // The conversions run in this order, so the first bad text is the one reported.
-    // Each is converted in a statement of its own to keep that order.
-    const std::int32_t wenbenkuan = textToInt(s.edtwenbenkuan);
-    const std::int32_t zuosuojin = textToInt(s.edtzuosuojin);
-    const std::int32_t sousuogao = textToInt(s.edtsousuogao);
-    const std::int32_t xiankuan = textToInt(s.cbbxiankuan);
-    const std::int32_t textInputWidth = wrappingSub(wenbenkuan, zuosuojin);
-    const std::int32_t submitHeight = wrappingAdd(sousuogao, wrappingMul(2, xiankuan));
+    // Each is converted in a statement of its own to keep that order. They read
+    // the texts as typed, so that an error names the text the seller sees.
+    const std::int32_t textInputWidth = textToInt(settings.edtwenbenkuan);
+    const std::int32_t leftIndent = textToInt(settings.edtzuosuojin);
+    const std::int32_t boxHeight = textToInt(settings.edtsousuogao);
+    const std::int32_t borderWidth = textToInt(settings.cbbxiankuan);
+    const std::int32_t contentWidth = wrappingSub(textInputWidth, leftIndent);
+    const std::int32_t submitHeight = wrappingAdd(boxHeight, wrappingMul(2, borderWidth));
+
+    const SearchBoxSettings escaped = withAttributeQuotes(settings);
 
     LineList box;
-    box.setText(inputFragment(s, textInputWidth, submitHeight));
-    if (s.chk2)
-        box.setText(box.text() + extraButtonFragment(s));
+    box.setText(inputFragment(escaped, contentWidth, submitHeight));
+    if (settings.chk2)
+        box.setText(box.text() + extraButtonFragment(escaped));
 
     LineList hotWords;
-    hotWords.setDelimitedText(s.mmoreci, HotWordDelimiter);
+    hotWords.setDelimitedText(settings.mmoreci, HotWordDelimiter);
     LineList hotWordBlock;
     for (qsizetype i = 0; i < hotWords.count(); ++i)
-        hotWordBlock.add(hotWordLink(s, hotWords.item(i)));
+        hotWordBlock.add(hotWordLink(escaped, hotWords.item(i)));
     hotWordBlock.setText(HotWordBlockOpen + hotWordBlock.text() + QStringLiteral("</div>"));
 
     // Hot words above are tested first, then below; with neither they are left out.
-    if (s.rb1)
-        box.setText(formHead(s) + hotWordBlock.text() + box.text() + QStringLiteral("</form>"));
-    else if (s.rb2)
-        box.setText(formHead(s) + box.text() + hotWordBlock.text() + QStringLiteral("</form>"));
+    if (settings.rb1)
+        box.setText(formHead(escaped) + hotWordBlock.text() + box.text() + QStringLiteral("</form>"));
+    else if (settings.rb2)
+        box.setText(formHead(escaped) + box.text() + hotWordBlock.text() + QStringLiteral("</form>"));
     else
-        box.setText(formHead(s) + box.text() + QStringLiteral("</form>"));
+        box.setText(formHead(escaped) + box.text() + QStringLiteral("</form>"));
 
-    const std::int32_t overlayHeight = wrappingAdd(sousuogao, 40);
-    const std::int32_t top = textToInt(s.edttop);
-    const std::int32_t zdygao = textToInt(s.edtzdygao);
-    const std::int32_t overlayTop = wrappingSub(top, zdygao);
+    const std::int32_t overlayHeight = wrappingAdd(boxHeight, 40);
+    const std::int32_t top = textToInt(settings.edttop);
+    const std::int32_t customAreaHeight = textToInt(settings.edtzdygao);
+    const std::int32_t overlayTop = wrappingSub(top, customAreaHeight);
 
     LineList code;
-    code.setText(wrapperText(s, overlayHeight, overlayTop, box.text()));
+    code.setText(wrapperText(escaped, overlayHeight, overlayTop, box.text()));
     return code.text();
 }

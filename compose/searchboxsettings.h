@@ -7,6 +7,43 @@
 // The seller's design settings: one field per settings control of the main
 // window, named after it. Memo texts are their lines joined with CR LF.
 // A new record holds the defaults that every start of the program shows.
+//
+// What each setting holds (sizes in CSS pixels):
+//   edtshop          shop address; the form and the hot-word links search there
+//   edttop           how far the search box sits down from the custom area's top
+//   edtleft          how far the search box sits right from the custom area's left edge
+//   edtwenbenbgs     text input: background colour
+//   edtwenbenzs      text input: text colour
+//   edtanniubgs      submit button: background colour, also the border colour of both inputs
+//   edtanniuwzs      submit button: text colour
+//   cbbxiankuan      border width of the inputs
+//   edtsousuogao     search-box height
+//   cbbfontsize      font size of the inputs
+//   edtrecise        colour of the hot-word links
+//   cbbfont          font family of the inputs and the hot-word links
+//   cbbsousuostyle   caption of the chosen preset style
+//   edtwenbenkuan    text-input width, its left indent included
+//   edtwenbenzi      keyword that the text input shows at first
+//   edtwenbenbg      text input: background image address
+//   edtzuosuojin     left indent of the text inside the text input
+//   edtanniukuan     submit-button width
+//   edtanniuzi       submit-button caption
+//   edtanniubg       submit button: background image address
+//   rb1              hot words above the inputs (tested first)
+//   rb2              hot words below the inputs; with neither, they are left out
+//   mmoreci          the hot words, separated by the full-width comma "，"
+//   chk2             whether the extra link button is shown
+//   edtshoucangbgs   extra button: background colour, also its border colour
+//   edtshoucangwzs   extra button: text colour
+//   edtshoucangbg    extra button: background image address
+//   edtshoucangzi    extra-button caption
+//   edtshoucangkuan  extra-button width
+//   edtchaolianjie   the address that the extra button opens
+//   edtzdykuan       custom-area width
+//   edtzdygao        custom-area height
+//   cbb1             shop edition, for copying the code: 专业版, 天猫版 or 基础版
+//   cbb2             where the code goes, for copying it: 店招 (shop sign) or 自定义 (custom area)
+//   mmozidingyi      the seller's own custom HTML, shown in the custom area
 struct SearchBoxSettings {
     // Top bar
     QString edtshop = QStringLiteral("http://brellum.taobao.com");

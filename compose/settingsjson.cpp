@@ -38,7 +38,13 @@ SearchBoxSettings settingsFromJson(const QByteArray &json)
         if (text != texts.end()) {
             if (!it.value().isString())
                 fail(QStringLiteral("setting \"%1\" must be a string").arg(key));
-            settings.*(text->member) = it.value().toString();
+            const QString value = it.value().toString();
+            // The code is built in line lists, which end a text at its first
+            // NUL: the rest of the setting and everything after it would be
+            // lost from the code without a word.
+            if (value.contains(QChar(u'\0')))
+                fail(QStringLiteral("setting \"%1\" holds a NUL character").arg(key));
+            settings.*(text->member) = value;
         } else if (flag != flags.end()) {
             if (!it.value().isBool())
                 fail(QStringLiteral("setting \"%1\" must be true or false").arg(key));

@@ -14,7 +14,8 @@ public:
 };
 
 // Reads a whole settings file. Throws SettingsFileError naming the problem
-// (malformed JSON, not an object, an unknown key, a value of the wrong type).
+// (malformed JSON, not an object, an unknown key, a value of the wrong type,
+// a NUL character in a value, whether raw or written as \u0000).
 SearchBoxSettings settingsFromJson(const QByteArray &json);
 
 // The settings as an indented JSON object, in the order of the window.

@@ -58,6 +58,11 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
         view->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
         view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     }
+    // The preview shows pasted code as a local page, and a local page may read
+    // the seller's files: it runs none of the page's scripts, as the shop's
+    // custom-code area drops them too. Its images still load. The image-space
+    // view shows a marketplace page and keeps its scripts.
+    ui->ewbcr2->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
 
     wire();
     FormCreate();

@@ -65,6 +65,8 @@ TEST(ComposeTool, BadSettingsFilesAreRefusedWhole)
         {R"({"edtwenbenkuan": 200})", "\"edtwenbenkuan\" must be a string"},
         {R"({"chk2": "yes"})", "\"chk2\" must be true or false"},
         {"", "malformed JSON"},
+        {R"({"edtwenbenzi": "a\u0000b"})", "\"edtwenbenzi\" holds a NUL character"},
+        {QByteArray("{\"mmozidingyi\": \"<p>\0</p>\"}", 27), "\"mmozidingyi\" holds a NUL character"},
     };
     for (const Case &c : cases) {
         const ToolRun r = compose({"-"}, c.input);

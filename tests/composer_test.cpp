@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace {
 
 const QString CustomAreaLine = QStringLiteral(
@@ -22,10 +24,17 @@ const QString ExtraButton = QStringLiteral(
     R"(<a href="#" target="_blank"><input style="cursor:pointer;height:40px;line-height:40px;font-size:14px;width:80px;border:1px solid #333;background:url(none) #333;color:#fff;font-family:simsong;text-align:center;" type="shoucang" name="shoucang" value="清仓热卖"></a>)");
 const QString BlockOpen = QStringLiteral(R"(<div style="line-height:40px;font-size:14px;">)");
 
-QString link(const QString &word)
+// A hot-word link as composed with the default colour and font: the word as
+// it stands in the address, then as its text (the same when it needs no escape).
+QString link(const QString &inAddress, const QString &asText)
 {
     return QStringLiteral(R"(<a style="cursor:pointer;color:#000;font-family: simsong;text-decoration:none" href="/search.htm?keyword=)")
-         + word + QStringLiteral(R"(" target="_blank">)") + word + QStringLiteral("</a>");
+         + inAddress + QStringLiteral(R"(" target="_blank">)") + asText + QStringLiteral("</a>");
+}
+
+QString link(const QString &word)
+{
+    return link(word, word);
 }
 
 QString lines(const QStringList &ls)
@@ -97,9 +106,17 @@ TEST(Composer, EmptyHotWordBlock)
     }
 }
 
+// One expected link: the word in the address and as the link's text.
+struct LinkWord {
+    LinkWord(const char *same) : inAddress(QString::fromUtf8(same)), asText(inAddress) {}
+    LinkWord(const char *address, const char *text) : inAddress(QString::fromUtf8(address)), asText(QString::fromUtf8(text)) {}
+    QString inAddress;
+    QString asText;
+};
+
 struct HotWordCase {
     const char16_t *memo;
-    QStringList words;
+    std::vector<LinkWord> words;
 };
 
 class HotWords : public ::testing::TestWithParam<HotWordCase> {};
@@ -110,9 +127,9 @@ TEST_P(HotWords, OneLinkPerWord)
     s.rb2 = true;
     s.mmoreci = QString::fromUtf16(GetParam().memo);
     QStringList expected{CustomAreaLine, OverlayOpen + FormHead + Inputs};
-    const QStringList &words = GetParam().words;
-    for (qsizetype i = 0; i < words.size(); ++i)
-        expected << (i == 0 ? BlockOpen : QString()) + link(words[i]);
+    const std::vector<LinkWord> &words = GetParam().words;
+    for (size_t i = 0; i < words.size(); ++i)
+        expected << (i == 0 ? BlockOpen : QString()) + link(words[i].inAddress, words[i].asText);
     expected << "</div>" << "</form>" << "</div>";
     EXPECT_EQ(ComposeSearchBoxCode(s), lines(expected));
 }
@@ -123,20 +140,111 @@ INSTANTIATE_TEST_SUITE_P(Cases, HotWords, ::testing::Values(
     HotWordCase{u"a，b， ", {"a", "b"}},
     HotWordCase{u"a，，b", {"a", "", "b"}},
     HotWordCase{u"新 品", {"新", "品"}},
-    HotWordCase{u"\"新 品，特价\"，\"\"\"q\"\"\"", {"新 品，特价", "\"q\""}},
-    HotWordCase{u"a,b、c", {"a,b、c"}},
-    HotWordCase{u"line1\r\nline2\nline3", {"line1", "line2", "line3"}},
-    HotWordCase{u"&<b>", {"&<b>"}}));
+    HotWordCase{u"\"新 品，特价\"，\"\"\"q\"\"\"", {{"新%20品，特价", "新 品，特价"}, {"%22q%22", "\"q\""}}},
+    HotWordCase{u"a,b、c", {{"a%2Cb、c", "a,b、c"}}},
+    HotWordCase{u"line1\r\nline2\nline3", {"line1", "line2", "line3"}}));
 
-TEST(Composer, QuotedHotWordWithLineBreakBreaksTheLink)
+TEST(Composer, QuotedHotWordWithLineBreakKeepsItsAddressWhole)
 {
+    // The break is encoded in the address; in the link's text it stays a
+    // line break of the code, which a browser shows as a blank.
     SearchBoxSettings s = example();
     s.rb2 = true;
     s.mmoreci = "\"a\nb\"";
-    const QString first = QStringLiteral(R"(<a style="cursor:pointer;color:#000;font-family: simsong;text-decoration:none" href="/search.htm?keyword=a)");
     EXPECT_EQ(ComposeSearchBoxCode(s),
-              lines({CustomAreaLine, OverlayOpen + FormHead + Inputs, BlockOpen + first,
-                     QStringLiteral(R"(b" target="_blank">a)"), "b</a>", "</div>", "</form>", "</div>"}));
+              lines({CustomAreaLine, OverlayOpen + FormHead + Inputs, BlockOpen + link("a%0Ab", "a\r\nb"),
+                     "</div>", "</form>", "</div>"}));
+}
+
+// A memo holding the one hot word, quoted so that blanks and "，" stay in it.
+QString quotedMemo(const QString &word)
+{
+    return u'"' + QString(word).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+TEST(Composer, HotWordsAreEncodedInTheAddressAndEscapedInTheText)
+{
+    struct Case {
+        const char *word;
+        const char *inAddress;
+        const char *asText;
+    } cases[] = {
+        {"AT&T", "AT%26T", "AT&amp;T"},
+        {"#1", "%231", "#1"},
+        {"C++", "C%2B%2B", "C++"},
+        {"100%", "100%25", "100%"},
+        {"a<b", "a%3Cb", "a&lt;b"},
+        {"&<b>", "%26%3Cb%3E", "&amp;&lt;b&gt;"},
+        {R"(x"onmouseover="alert(1))", "x%22onmouseover%3D%22alert(1)", R"(x"onmouseover="alert(1))"},
+        {"27\"显示器", "27%22显示器", "27\"显示器"},
+        {" \"$,/:;=?@[\\]^`{|}\t\x7F", "%20%22%24%2C%2F%3A%3B%3D%3F%40%5B%5C%5D%5E%60%7B%7C%7D%09%7F",
+         " \"$,/:;=?@[\\]^`{|}\t\x7F"},
+        // Letters, digits, - _ . ! ~ * ' ( ) and everything beyond ASCII stay as they are.
+        {"Az09-_.!~*'()", "Az09-_.!~*'()", "Az09-_.!~*'()"},
+        {"热搜词：é😀", "热搜词：é😀", "热搜词：é😀"},
+    };
+    for (const Case &c : cases) {
+        SearchBoxSettings s = example();
+        s.rb2 = true;
+        s.mmoreci = quotedMemo(QString::fromUtf8(c.word));
+        EXPECT_EQ(ComposeSearchBoxCode(s),
+                  lines({CustomAreaLine, OverlayOpen + FormHead + Inputs,
+                         BlockOpen + link(QString::fromUtf8(c.inAddress), QString::fromUtf8(c.asText)),
+                         "</div>", "</form>", "</div>"}))
+            << c.word;
+    }
+}
+
+TEST(Composer, DoubleQuotesInAttributeSettingsBecomeEntities)
+{
+    SearchBoxSettings s = example();
+    s.rb2 = true;
+    s.chk2 = true;
+    s.mmoreci = "a";
+    s.cbbfont = R"("Microsoft YaHei")";
+    s.edtshop = R"(http://shop.example/"x)";
+    s.edtwenbenzi = "27\"显示器";
+    const QString font = QStringLiteral("&quot;Microsoft YaHei&quot;");
+    const QString shop = QStringLiteral("http://shop.example/&quot;x");
+    EXPECT_EQ(ComposeSearchBoxCode(s),
+              lines({CustomAreaLine,
+                     OverlayOpen + QString(FormHead).replace("action=\"", "action=\"" + shop)
+                         + QString(Inputs).replace("simsong", font).replace("Brellum", "27&quot;显示器"),
+                     QString(ExtraButton).replace("simsong", font),
+                     BlockOpen + QString(link("a")).replace("simsong", font).replace("href=\"", "href=\"" + shop),
+                     "</div>", "</form>", "</div>"}));
+}
+
+TEST(Composer, EachAttributeSettingGetsItsQuotesAndNothingElseChanged)
+{
+    // With every part of the code shown, a double quote typed into any setting
+    // gives the same code as &quot; typed by hand; a setting that must be a
+    // whole number refuses it, naming the text as typed.
+    for (const TextSettingField &f : textSettingFields()) {
+        if (f.member == &SearchBoxSettings::mmozidingyi || f.member == &SearchBoxSettings::mmoreci)
+            continue;
+        SearchBoxSettings typed = example(), byHand = example();
+        typed.rb2 = byHand.rb2 = typed.chk2 = byHand.chk2 = true;
+        typed.*(f.member) = QStringLiteral("1\"2&<'>");
+        byHand.*(f.member) = QStringLiteral("1&quot;2&<'>");
+        try {
+            const QString code = ComposeSearchBoxCode(typed);
+            EXPECT_EQ(code, ComposeSearchBoxCode(byHand)) << f.name;
+            EXPECT_FALSE(code.contains(u"1\"2")) << f.name;
+        } catch (const ConversionError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("'1\"2&<'>' is not a valid integer value")) << f.name;
+        }
+    }
+}
+
+TEST(Composer, CustomHtmlKeepsItsQuotesAndMarkup)
+{
+    SearchBoxSettings s = example();
+    s.mmozidingyi = QStringLiteral(R"(<img src="a.png" alt='x&y'>)");
+    EXPECT_EQ(ComposeSearchBoxCode(s),
+              lines({QStringLiteral(R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc"><img src="a.png" alt='x&y'>)")
+                         + OverlayOpen + FormHead + Inputs,
+                     "</form>", "</div>"}));
 }
 
 TEST(Composer, CustomHtmlLineBreaks)

@@ -1,5 +1,6 @@
 // main() of the tests that drive real windows: a QApplication, and a browser
-// profile that lets no request leave the machine.
+// profile that lets no request leave the machine: local files, inline data,
+// resources and test servers on the loopback address 127.0.0.1.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,8 +13,11 @@ class LocalOnly : public QWebEngineUrlRequestInterceptor {
 public:
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
-        const QString scheme = info.requestUrl().scheme();
-        if (scheme != u"file" && scheme != u"data" && scheme != u"qrc")
+        const QUrl url = info.requestUrl();
+        const QString scheme = url.scheme();
+        const bool local = scheme == u"file" || scheme == u"data" || scheme == u"qrc";
+        const bool loopback = scheme == u"http" && url.host() == u"127.0.0.1";
+        if (!local && !loopback)
             info.block(true);
     }
 };
