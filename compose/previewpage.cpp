@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 const QString PreviewNotice = QStringLiteral(
     R"(<div style="line-height:35px;color:#f30;font-size:14px;">温馨提示：预览时按钮会有些许突出属于正常，以实际安装效果为准！</div>)");
@@ -22,6 +23,13 @@ QString previewPageText(const QString &code)
 
 void writePreviewPage(const QString &path, const QString &text)
 {
+    writePreviewPage(path, text, [](QIODevice &file, const QByteArray &bytes) {
+        return file.write(bytes) == bytes.size();
+    });
+}
+
+void writePreviewPage(const QString &path, const QString &text, const PageWriter &write)
+{
     auto cannotCreate = [&](const QString &reason) {
         return FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
     };
@@ -32,8 +40,10 @@ void writePreviewPage(const QString &path, const QString &text)
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                         | QFileDevice::ReadOther);
 
+    // The page is on the disk before it takes the old page's place; the
+    // temporary file is removed when anything fails.
     const QByteArray bytes = text.toUtf8();
-    if (temp.write(bytes) != bytes.size() || !temp.flush())
+    if (!write(temp, bytes) || !temp.flush() || ::fsync(temp.handle()) != 0)
         throw FileError(QStringLiteral("Stream write error"));
     temp.close();
 

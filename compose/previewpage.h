@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
+
+class QIODevice;
 
 // The red notice that heads the preview page (never the copied code).
 extern const QString PreviewNotice;
@@ -10,8 +15,16 @@ extern const QString PreviewNotice;
 QString previewPageText(const QString &code);
 
 // Writes the text as UTF-8 without a byte-order mark, atomically: the page is
-// written beside the target and then renamed over it, so a failure never
-// leaves a torn page and a link planted under the page's name is replaced, not
-// followed. Throws FileError "Cannot create file "<path>". <reason>" when the
-// page cannot be created, and "Stream write error" when writing fails.
+// written beside the target, flushed to the disk and then renamed over it, so
+// a failure never leaves a torn page and a link planted under the page's name
+// is replaced, not followed. Throws FileError "Cannot create file "<path>".
+// <reason>" when the page cannot be created, and "Stream write error" when
+// writing fails; the old page then stays as it was and nothing is left beside
+// it.
 void writePreviewPage(const QString &path, const QString &text);
+
+// Puts the page's bytes into the temporary file; true when all of them were
+// written. The page's own writer writes them straight in; a test's writer can
+// route them through a device that fails part way.
+using PageWriter = std::function<bool(QIODevice &file, const QByteArray &bytes)>;
+void writePreviewPage(const QString &path, const QString &text, const PageWriter &write);
