@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -78,10 +79,18 @@ void PresetStore::openConnection()
         fail(db);
     sqlite3_busy_timeout(db, 0);   // a locked file fails at once instead of waiting
 
-    // Reading the schema makes a file that is no database fail here, at open.
-    Statement schema = prepare(db, "select count(*) from sqlite_master");
-    if (sqlite3_step(schema.get()) != SQLITE_ROW)
+    // The check reads the schema and every page's structure, so a file that
+    // is no database, or a damaged one, fails here, at open, and not later as
+    // a preset read from garbage. The file is small; the check is quick.
+    Statement check = prepare(db, "pragma quick_check");
+    if (sqlite3_step(check.get()) != SQLITE_ROW)
         fail(db);
+    const auto *verdict = reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::strcmp(verdict, "ok") != 0) {
+        // The engine's word for a damaged file, then the check's first finding.
+        throw DatabaseError(QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) + u'\n'
+                            + QString::fromUtf8(verdict ? verdict : ""));
+    }
     m_db = guard.release();
 }
 

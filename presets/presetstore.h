@@ -35,9 +35,11 @@ public:
     PresetStore(const PresetStore &) = delete;
     PresetStore &operator=(const PresetStore &) = delete;
 
-    // Fixes the database path and opens it. Throws DatabaseError with the
-    // engine's text ("file is not a database", "database is locked") or
-    // "Database "<path>" does not exist"; the store then stays closed.
+    // Fixes the database path, opens it and checks its structure. Throws
+    // DatabaseError with the engine's text ("file is not a database",
+    // "database is locked", "database disk image is malformed" followed by the
+    // check's first finding) or "Database "<path>" does not exist"; the store
+    // then stays closed.
     void open(const QString &path);
     bool isOpen() const { return m_db != nullptr; }
 

@@ -326,11 +326,16 @@ TEST_F(Presets, MissingDatabaseIsReportedAtStartAndEachChoiceUntilPutInPlace)
     EXPECT_EQ(styleTexts().last(), QStringLiteral("0"));
 }
 
+// A database file that is not what the store expects, and what the window
+// makes of it.
 struct BrokenDatabase {
     const char *name;
-    QByteArray content;   // written as the file's bytes; empty: an empty file
-    QString atStart;      // the error at start, or none
-    QString atChoice;     // the error when a style is chosen
+    const char *sql;         // a change to the good database, or
+    qint64 damageAt;         // where one byte of the good database is overwritten, or (both unset)
+    QByteArray content;      // the file's bytes
+    int position;            // the style chosen
+    QString atStart;         // the error at start, or none
+    QString atChoice;        // the error when the style is chosen; none: it loads, with an empty caption
 };
 
 void PrintTo(const BrokenDatabase &c, std::ostream *os)
@@ -343,8 +348,15 @@ class BrokenDatabases : public Presets, public ::testing::WithParamInterface<Bro
 TEST_P(BrokenDatabases, AreReportedAndChangeNoSetting)
 {
     const BrokenDatabase &c = GetParam();
-    QFile::remove(work->databasePath());
-    {
+    if (c.sql) {
+        runSql(c.sql);
+    } else if (c.damageAt >= 0) {
+        QFile f(work->databasePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(c.damageAt));
+        f.write("\xDE", 1);
+    } else {
+        QFile::remove(work->databasePath());
         QFile f(work->databasePath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.content);
@@ -352,7 +364,12 @@ TEST_P(BrokenDatabases, AreReportedAndChangeNoSetting)
     create();
     EXPECT_EQ(dialogs.errors(), c.atStart.isEmpty() ? QStringList() : QStringList{c.atStart});
     dialogs.clear();
-    choose(3);
+    choose(c.position);
+    if (c.atChoice.isEmpty()) {
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(styleTexts()[5], QString());
+        return;
+    }
     EXPECT_EQ(dialogs.errors(), QStringList{c.atChoice});
     EXPECT_EQ(styleTexts(), defaults);
 
@@ -367,9 +384,22 @@ TEST_P(BrokenDatabases, AreReportedAndChangeNoSetting)
     }
 }
 
+// The table's first page (page 2, from 4096) with a bad page type, which
+// leaves the table's other pages of search.db unreachable.
+const QString Malformed = QStringLiteral(
+    "database disk image is malformed\n*** in database main ***\nPage 2: btreeInitPage() returns error code 11\n"
+    "Page 3 is never used\nPage 4 is never used.");
+
 INSTANTIATE_TEST_SUITE_P(Files, BrokenDatabases, ::testing::Values(
-    BrokenDatabase{"TextFile", "this is a text file, not a database\n", "file is not a database.", "file is not a database."},
-    BrokenDatabase{"EmptyFile", "", "", "no such table: search."}),
+    BrokenDatabase{"TextFile", nullptr, -1, "this is a text file, not a database\n", 3, "file is not a database.",
+                   "file is not a database."},
+    BrokenDatabase{"EmptyFile", nullptr, -1, "", 3, "", "no such table: search."},
+    BrokenDatabase{"DamagedPage", nullptr, 4096, {}, 3, Malformed, Malformed},
+    BrokenDatabase{"MissingColumn", "ALTER TABLE search DROP COLUMN mzi", -1, {}, 7, "",
+                   "unqry1: Field 'mzi' not found."},
+    BrokenDatabase{"KeyWithoutRow", "DELETE FROM search WHERE mstyle = 'wu'", -1, {}, 7, "",
+                   QStringLiteral("The preset style \"无图片\" (wu) is not in the preset database.")},
+    BrokenDatabase{"NullCaption", "UPDATE search SET mzi = NULL WHERE mstyle = 'lan'", -1, {}, 4, "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Presets, LockedDatabaseFailsAtOnce)
@@ -388,34 +418,6 @@ TEST_F(Presets, LockedDatabaseFailsAtOnce)
     choose(2);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(styleTexts()[5], QStringLiteral("找一找"));
-}
-
-TEST_F(Presets, MissingColumnChangesNoSetting)
-{
-    runSql("ALTER TABLE search DROP COLUMN mzi");
-    create();
-    choose(7);
-    EXPECT_EQ(dialogs.errors(), QStringList{"unqry1: Field 'mzi' not found."});
-    EXPECT_EQ(styleTexts(), defaults);
-}
-
-TEST_F(Presets, KeyWithoutRowIsNamedAndChangesNoSetting)
-{
-    runSql("DELETE FROM search WHERE mstyle = 'wu'");
-    create();
-    choose(7);
-    EXPECT_EQ(dialogs.errors(),
-              QStringList{QStringLiteral("The preset style \"无图片\" (wu) is not in the preset database.")});
-    EXPECT_EQ(styleTexts(), defaults);
-}
-
-TEST_F(Presets, NullCaptionGivesAnEmptyCaption)
-{
-    runSql("UPDATE search SET mzi = NULL WHERE mstyle = 'lan'");
-    create();
-    choose(4);
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(styleTexts()[5], QString());
 }
 
 } // namespace

@@ -1,0 +1,99 @@
+// The preset store on a tiny database of its own: two styles on one page.
+#include "presets/presetstore.h"
+
+#include "base/errors.h"
+#include "tests/support/qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+
+class PresetStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        char *error = nullptr;
+        // 1 KiB pages, so the table is page 2 and its two rows are cells 0 and 1.
+        EXPECT_EQ(sqlite3_exec(db,
+                               "PRAGMA page_size = 1024;"
+                               "CREATE TABLE search (mstyle TEXT NOT NULL, mleft TEXT, mright TEXT, mleftwidth INTEGER,"
+                               "  mrightwidth INTEGER, mheight INTEGER, mzi TEXT, mzuo INTEGER);"
+                               "INSERT INTO search VALUES ('hong', 'red.png', 'go.png', 220, 70, 34, '搜索', 10);"
+                               "INSERT INTO search VALUES ('wu', 'none', 'none', 200, 70, 40, NULL, 12);",
+                               nullptr, nullptr, &error),
+                  SQLITE_OK)
+            << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
+    QString failure(const std::function<void()> &action)
+    {
+        try {
+            action();
+        } catch (const DatabaseError &e) {
+            return e.message();
+        }
+        return QString();
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("search.db"));
+    PresetStore store;
+};
+
+TEST_F(PresetStoreTest, LoadsTheRowOfTheChosenStyle)
+{
+    store.open(path);
+    const StylePreset red = store.load(0);
+    EXPECT_EQ((QStringList{red.mleft, red.mright, red.mleftwidth, red.mrightwidth, red.mheight, red.mzi, red.mzuo}),
+              (QStringList{"red.png", "go.png", "220", "70", "34", "搜索", "10"}));
+    const StylePreset none = store.load(7);
+    EXPECT_EQ(none.mzi, QString());   // NULL reads as empty
+    EXPECT_EQ(none.mzuo, QStringLiteral("12"));
+
+    EXPECT_EQ(failure([&] { store.load(1); }),
+              QStringLiteral("The preset style \"橙色-温馨\" (cheng) is not in the preset database"));
+    for (int position : {-1, 8})
+        EXPECT_EQ(failure([&] { store.load(position); }), QStringLiteral("No SQL statement provided"));
+}
+
+TEST_F(PresetStoreTest, DamagedFileIsRefusedAtOpenWithTheEnginesText)
+{
+    // A stray value in the table page's cell pointers: the first style's row
+    // now points outside the page's content.
+    const QByteArray good = [&] {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }();
+    QByteArray damaged = good;
+    damaged.replace(1024 + 8, 2, "\x03\x10");
+    auto writeFile = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    writeFile(damaged);
+
+    const QString malformed = QStringLiteral("database disk image is malformed\n*** in database main ***\n"
+                                             "On tree page 2 cell 0: Offset 784 out of range 959..1020");
+    EXPECT_EQ(failure([&] { store.open(path); }), malformed);
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_EQ(failure([&] { store.load(7); }), malformed);   // each use opens and checks again
+
+    writeFile(good);
+    EXPECT_EQ(store.load(0).mzi, QStringLiteral("搜索"));
+    EXPECT_TRUE(store.isOpen());
+}
+
+} // namespace
