@@ -27,11 +27,11 @@ const BannerTemplate Tmall = {QStringLiteral("<div style=\"height:"), QStringLit
 const BannerTemplate Footer = {QStringLiteral("<div  style=\"height:"), QStringLiteral("most-footer footer-more-trigger"),
                                QStringLiteral("\"> ")};
 
-QString banner(const BannerTemplate &t, const BannerInputs &in, const QString &offset)
+QString banner(const BannerTemplate &t, const BannerInputs &in, const QString &width, const QString &offset)
 {
     return t.outerOpen + in.convertedHeight + QStringLiteral(R"(px;">)")
          + QStringLiteral(R"(<div data-title=")") + DataTitle
-         + QStringLiteral(R"(" class=")") + t.className + QStringLiteral(R"(" style="left:50%;width:)") + in.width
+         + QStringLiteral(R"(" class=")") + t.className + QStringLiteral(R"(" style="left:50%;width:)") + width
          + QStringLiteral("px;height:") + in.height + QStringLiteral("px;")
          + QStringLiteral("right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; ")
          + t.sizedClose
@@ -45,27 +45,30 @@ QString banner(const BannerTemplate &t, const BannerInputs &in, const QString &o
 QString BannerConverter(const BannerInputs &in, QChar separator)
 {
     // All three offsets first, whatever the edition: a bad width stops here.
+    // The code gets periods: the basic offset re-reads the printed
+    // professional offset with one.
     const long double width = textToFloat(in.width, separator);
-    const QString tmallOffset = floatToText((width - 990) * 0.5L, separator);
-    const QString professionalOffset = floatToText((width - 950) * 0.5L, separator);
-    const QString basicOffset = floatToText(textToFloat(professionalOffset, separator) + 200, separator);
+    const QString tmallOffset = floatToText((width - 990) * 0.5L);
+    const QString professionalOffset = floatToText((width - 950) * 0.5L);
+    const QString basicOffset = floatToText(textToFloat(professionalOffset, u'.') + 200);
+    const QString codeWidth = decimalForCode(in.width, separator);
 
     if (!in.edition)
         return in.previousOutput;
     switch (*in.edition) {
     case ShopEdition::Tmall:
-        return banner(Tmall, in, tmallOffset);
+        return banner(Tmall, in, codeWidth, tmallOffset);
     case ShopEdition::Professional:
-        return banner(Footer, in, professionalOffset);
+        return banner(Footer, in, codeWidth, professionalOffset);
     case ShopEdition::Basic:
-        return banner(Footer, in, basicOffset);
+        return banner(Footer, in, codeWidth, basicOffset);
     }
     return in.previousOutput;
 }
 
-std::optional<QString> convertedHeightFor(const QString &height)
+QString convertedHeightAfter(const QString &before, const QString &height, const QString &converted)
 {
-    if (height.isEmpty())
-        return std::nullopt;
+    if (height == before || height.isEmpty())
+        return converted;
     return intToText(wrappingSub(textToInt(height), 20));
 }

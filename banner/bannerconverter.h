@@ -10,7 +10,8 @@
 // The edition of the shop the banner is for.
 enum class ShopEdition { Professional = 0, Tmall = 1, Basic = 2 };
 
-// The converter's field texts, as they stand.
+// The converter's field texts, as they stand. The initial values are those of
+// a converter that has just opened.
 struct BannerInputs {
     std::optional<ShopEdition> edition;   // none selected: the previous output stands
     QString width = QStringLiteral("1920");
@@ -21,12 +22,18 @@ struct BannerInputs {
 };
 
 // Wraps the code in a full-width banner block for the edition. Only the width
-// is read as a number (it places the inner block); height, converted height
-// and code are inserted verbatim. Throws ConversionError when the width is
-// not a decimal number, before anything is produced.
+// is read as a number, with the regional separator (it places the inner
+// block); it goes into the code without its surrounding spaces and with a
+// period, as the offsets do. Height, converted height and code are inserted
+// verbatim. Throws ConversionError when the width is not a decimal number,
+// before anything is produced.
 QString BannerConverter(const BannerInputs &inputs, QChar separator = regionalDecimalSeparator());
 
-// The converted height that follows a change of the height: the height minus
-// 20, or nothing for an empty height. Throws ConversionError for a height that
-// is not a whole number.
-std::optional<QString> convertedHeightFor(const QString &height);
+// The converted height once the height field changes from `before` to
+// `height`, given the converted height it showed: a changed height that is not
+// empty gives the height minus 20 (32-bit arithmetic); an empty or unchanged
+// height leaves `converted` as it is. Throws ConversionError for a changed
+// height that is not a whole number; the conversion reads the width only
+// later, so the height's error comes first. A converter that has just opened
+// starts from the height and converted height of BannerInputs{}.
+QString convertedHeightAfter(const QString &before, const QString &height, const QString &converted);

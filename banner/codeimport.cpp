@@ -7,24 +7,95 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-QString decodeCodeFile(const QByteArray &bytes)
+#include <optional>
+
+namespace {
+
+using Text = std::optional<QString>;
+
+// A stateless decoder reports invalid bytes and an incomplete last character
+// alike; a stateful one would hold the incomplete character back unseen.
+Text decoded(QStringDecoder &&decoder, QByteArrayView bytes)
 {
-    // The decoder drops the byte-order mark itself.
-    auto encoding = QStringConverter::Utf8;
+    if (!decoder.isValid())
+        return std::nullopt;
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+Text decoded(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    return decoded(QStringDecoder(encoding, QStringConverter::Flag::Stateless), bytes);
+}
+
+// Qt's UTF-16 decoder passes unpaired surrogates and drops a last odd byte
+// without a word, so both are checked here.
+Text decodedUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    Text text = decoded(encoding, bytes);
+    if (text && !text->isValidUtf16())
+        return std::nullopt;
+    return text;
+}
+
+// UTF-16 without a byte-order mark: ASCII characters, the whole markup of a
+// page, have a zero high byte, so zero bytes gather at the odd positions
+// (little-endian) or at the even ones (big-endian). In UTF-8 or GB18030 a
+// zero byte is a NUL character, which no code holds.
+Text decodedUnmarkedUtf16(QByteArrayView bytes)
+{
+    qsizetype even = 0, odd = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == 0)
+            ++(i % 2 == 0 ? even : odd);
+    }
+    if (odd > even)
+        return decodedUtf16(QStringConverter::Utf16LE, bytes);
+    if (even > odd)
+        return decodedUtf16(QStringConverter::Utf16BE, bytes);
+    return std::nullopt;
+}
+
+Text decodedText(QByteArrayView bytes)
+{
+    // A byte-order mark decides; the decoder drops the mark itself.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return decoded(QStringConverter::Utf8, bytes);
     if (bytes.startsWith("\xFF\xFE"))
-        encoding = QStringConverter::Utf16LE;
-    else if (bytes.startsWith("\xFE\xFF"))
-        encoding = QStringConverter::Utf16BE;
-    QStringDecoder decoder(encoding);
-    const QString text = decoder.decode(bytes);
-    return withCrLfBreaks(text);
+        return decodedUtf16(QStringConverter::Utf16LE, bytes);
+    if (bytes.startsWith("\xFE\xFF"))
+        return decodedUtf16(QStringConverter::Utf16BE, bytes);
+
+    if (Text text = decodedUnmarkedUtf16(bytes))
+        return text;
+    if (Text text = decoded(QStringConverter::Utf8, bytes))
+        return text;
+    return decoded(QStringDecoder("GB18030", QStringConverter::Flag::Stateless), bytes);
+}
+
+} // namespace
+
+std::optional<QString> decodeCodeFile(const QByteArray &bytes)
+{
+    const Text text = decodedText(bytes);
+    if (!text)
+        return std::nullopt;
+    return withCrLfBreaks(*text);
 }
 
 QString importCodeFile(const QString &path)
 {
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2")
-                            .arg(QFileInfo(path).absoluteFilePath(), file.errorString()));
-    return decodeCodeFile(file.readAll());
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath, file.errorString()));
+    const std::optional<QString> text = decodeCodeFile(file.readAll());
+    if (!text)
+        throw FileError(QStringLiteral("Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030")
+                            .arg(fullPath));
+    return *text;
 }

@@ -4,9 +4,23 @@
 
 #include <QLocale>
 
-#include <cstdio>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
+
+namespace {
+
+// The C library's "C" locale, made once and kept for the whole run: strtold_l
+// with it reads a period whatever locale the program runs under.
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
+}
+
+} // namespace
 
 QChar regionalDecimalSeparator()
 {
@@ -19,8 +33,8 @@ long double textToFloat(const QString &text, QChar separator)
     auto invalid = [&] { return ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text)); };
     auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
 
-    // Checks the form and builds the same number in C notation for strtold,
-    // which rounds it correctly to extended precision.
+    // Checks the form and builds the same number in C notation, which strtold
+    // rounds correctly to extended precision.
     std::string c;
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -61,18 +75,24 @@ long double textToFloat(const QString &text, QChar separator)
         ++i;
     if (i != n)
         throw invalid();
-    return std::strtold(c.c_str(), nullptr);
+
+    // Too large a number comes back as infinity; too small a one rounds
+    // towards zero and is kept, as a number that small reads in any case.
+    const long double value = strtold_l(c.c_str(), nullptr, cLocale());
+    if (std::isinf(value))
+        throw invalid();
+    return value;
 }
 
-QString floatToText(long double value, QChar separator)
+QString floatToText(long double value)
 {
     if (value == 0)
         return QStringLiteral("0");
 
-    // Fifteen significant digits: d.dddddddddddddde±x
+    // Fifteen significant digits: d.dddddddddddddde±xx
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14Le", value);
-    const std::string s(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const std::string s(buffer, written.ptr);
     const bool negative = s[0] == '-';
     const size_t start = negative ? 1 : 0;
     const size_t e = s.find('e');
@@ -81,24 +101,38 @@ QString floatToText(long double value, QChar separator)
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
+    const QLatin1Char point('.');
     QString out = negative ? QStringLiteral("-") : QString();
     if (exponent >= -4 && exponent < 15) {
         if (exponent < 0) {
-            out += QLatin1Char('0') + separator + QString(-exponent - 1, QLatin1Char('0')) + QString::fromStdString(digits);
+            out += QLatin1Char('0') + point + QString(-exponent - 1, QLatin1Char('0')) + QString::fromStdString(digits);
         } else {
             const size_t whole = size_t(exponent) + 1;
             if (digits.size() <= whole) {
                 out += QString::fromStdString(digits) + QString(qsizetype(whole - digits.size()), QLatin1Char('0'));
             } else {
-                out += QString::fromStdString(digits.substr(0, whole)) + separator
+                out += QString::fromStdString(digits.substr(0, whole)) + point
                      + QString::fromStdString(digits.substr(whole));
             }
         }
     } else {
         out += QLatin1Char(digits[0]);
         if (digits.size() > 1)
-            out += separator + QString::fromStdString(digits.substr(1));
+            out += point + QString::fromStdString(digits.substr(1));
         out += QLatin1Char('E') + (exponent < 0 ? QStringLiteral("-") : QString()) + QString::number(std::abs(exponent));
     }
     return out;
+}
+
+QString decimalForCode(const QString &text, QChar separator)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    QString number = text.mid(from, to - from);
+    number.replace(separator, u'.');
+    return number;
 }

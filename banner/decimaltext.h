@@ -3,19 +3,28 @@
 #include <QChar>
 #include <QString>
 
-// Decimal numbers as the banner converter reads and prints them, with the
-// decimal separator of the user's regional settings.
+// Decimal numbers as the banner converter reads and prints them. The seller
+// types them with the decimal separator of the regional settings; the code
+// always gets a period, the only separator CSS knows. Neither direction
+// depends on the C library's locale.
 
-// The regional decimal separator; a period where the settings give none.
+// The regional decimal separator; a period where the settings give none or
+// more than one character.
 QChar regionalDecimalSeparator();
 
 // Leading and trailing spaces, an optional sign, digits with an optional
 // separator and fraction (a lone separator reads as 0), an optional exponent;
 // nothing else. Throws ConversionError("'<text>' is not a valid floating
-// point value"). Computed in extended precision.
+// point value") for any other text and for a number beyond the range of the
+// extended-precision type. Computed in extended precision.
 long double textToFloat(const QString &text, QChar separator = regionalDecimalSeparator());
 
-// At most 15 significant digits, trailing zeros dropped, no grouping; plain
-// positional form from 0.0001 up to below 10^15, exponent form otherwise
-// ("1E15", "2.5E-5"); zero prints as "0".
-QString floatToText(long double value, QChar separator = regionalDecimalSeparator());
+// At most 15 significant digits, trailing zeros dropped, a period as the
+// separator, no grouping; plain positional form from 0.0001 up to below
+// 10^15, exponent form otherwise ("1E15", "2.5E-5"); zero prints as "0".
+QString floatToText(long double value);
+
+// A number as typed, the way it goes into the code: without its leading and
+// trailing spaces, and with a period in place of the regional separator.
+// For a text that textToFloat reads.
+QString decimalForCode(const QString &text, QChar separator = regionalDecimalSeparator());

@@ -12,14 +12,16 @@ namespace {
 
 const QString Caption = QStringLiteral("提示信息");
 
-void copyAsBanner(QWidget *mainWindow, const QString &code, int edition, const QString &width,
-                  const QString &height)
+void copyAsBanner(QWidget *mainWindow, const QString &code, std::optional<ShopEdition> edition,
+                  const QString &width, const QString &height)
 {
-    // The converter lives for this call only, and is destroyed on every path.
+    // A fresh converter, for this call only and destroyed on every path. It
+    // is driven as a person would: writing the height makes the converted
+    // height follow it, and a bad height fails before the width is read.
     const auto converter = std::make_unique<Tfrmtonglan3>(mainWindow);
     converter->setObjectName(QStringLiteral("zhuanhua"));
-    if (edition >= 0 && edition <= 2)
-        converter->selectEdition(ShopEdition(edition));   // the drop-down's order is the editions' order
+    if (edition)
+        converter->selectEdition(*edition);
     converter->setCode(code);
     converter->setWidthText(width);
     converter->setHeightText(height);
@@ -28,24 +30,25 @@ void copyAsBanner(QWidget *mainWindow, const QString &code, int edition, const Q
 
 } // namespace
 
-void extractCode(QWidget *mainWindow, const QString &code, int scene, int edition, const QString &width,
-                 const QString &height)
+void extractCode(QWidget *mainWindow, const QString &code, std::optional<ExtractionScene> scene,
+                 std::optional<ShopEdition> edition, const QString &width, const QString &height)
 {
     if (code.isEmpty()) {
         showInformation(mainWindow, Caption, QStringLiteral("开什么国际玩笑，空空如也，你的先调试好搜索框后再提取我啊！"));
         return;
     }
-    switch (scene) {
-    case 0:
-        QGuiApplication::clipboard()->setText(code);
-        break;
-    case 1:
-        copyAsBanner(mainWindow, code, edition, width, height);
-        break;
-    default:
+    if (!scene) {
         // Nothing was copied, so the seller is asked to choose the scene.
         showInformation(mainWindow, Caption, QStringLiteral("请先在“应用场景”中选择店招或自定义，再提取代码！"));
         return;
+    }
+    switch (*scene) {
+    case ExtractionScene::ShopSign:
+        QGuiApplication::clipboard()->setText(code);
+        break;
+    case ExtractionScene::CustomArea:
+        copyAsBanner(mainWindow, code, edition, width, height);
+        break;
     }
     showInformation(mainWindow, Caption, QStringLiteral("代码调试并提取完毕，放置到店铺自定义源码区中吧！"));
 }

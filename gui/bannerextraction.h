@@ -1,13 +1,24 @@
 #pragma once
 
+#include "banner/bannerconverter.h"
+
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
+// Where the extracted code goes.
+enum class ExtractionScene {
+    ShopSign,     // "店招": the code as it is
+    CustomArea,   // "自定义": the code as a full-width banner block
+};
+
 // "提取": puts the composed code on the clipboard, unchanged for the shop sign
-// (scene 0) or converted into a full-width banner for the shop's edition
-// (scene 1, edition 0 professional, 1 Tmall, 2 basic, other: professional),
-// then confirms. Raises the converter's conversion error, leaving the
-// clipboard as it was.
-void extractCode(QWidget *mainWindow, const QString &code, int scene, int edition, const QString &width,
-                 const QString &height);
+// or converted into a full-width banner for the shop's edition in a custom
+// area (no edition: the converter's initial one, professional), then
+// confirms. With no scene nothing is copied, and the seller is asked to
+// choose one. Raises the converter's conversion error, leaving the clipboard
+// as it was.
+void extractCode(QWidget *mainWindow, const QString &code, std::optional<ExtractionScene> scene,
+                 std::optional<ShopEdition> edition, const QString &width, const QString &height);

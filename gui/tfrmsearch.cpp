@@ -143,10 +143,35 @@ void Tfrmsearch::showPreview(const QString &code)
     ui->ewbcr2->load(QUrl::fromLocalFile(path));
 }
 
+namespace {
+
+// The scene drop-down's items in order; a typed text selects none.
+std::optional<ExtractionScene> sceneAt(int position)
+{
+    switch (position) {
+    case 0: return ExtractionScene::ShopSign;
+    case 1: return ExtractionScene::CustomArea;
+    default: return std::nullopt;
+    }
+}
+
+// The shop-type drop-down's items in order; a typed text selects none.
+std::optional<ShopEdition> editionAt(int position)
+{
+    switch (position) {
+    case 0: return ShopEdition::Professional;
+    case 1: return ShopEdition::Tmall;
+    case 2: return ShopEdition::Basic;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
 void Tfrmsearch::btntiquClick()
 {
-    extractCode(this, m_mmoall, comboPosition(ui->cbb2), comboPosition(ui->cbb1), ui->edtzdykuan->text(),
-                ui->edtzdygao->text());
+    extractCode(this, m_mmoall, sceneAt(comboPosition(ui->cbb2)), editionAt(comboPosition(ui->cbb1)),
+                ui->edtzdykuan->text(), ui->edtzdygao->text());
 }
 
 void Tfrmsearch::btn3Click()

@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace {
 
 const QString Caption = QStringLiteral("提示信息");
@@ -24,6 +26,12 @@ Tfrmtonglan3::Tfrmtonglan3(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tfrmtonglan3>())
 {
     ui->setupUi(this);
+    // The fields open with the converter's initial texts.
+    const BannerInputs initial;
+    ui->edt1->setText(initial.width);
+    ui->edt2->setText(initial.height);
+    ui->edt3->setText(initial.convertedHeight);
+    m_height = initial.height;
     auto *editions = new QButtonGroup(this);
     for (QRadioButton *rb : {ui->rb1, ui->rb2, ui->rb3})
         editions->addButton(rb);
@@ -90,8 +98,6 @@ void Tfrmtonglan3::setWidthText(const QString &width)
 
 void Tfrmtonglan3::setHeightText(const QString &height)
 {
-    if (ui->edt2->text() == height)
-        return;   // no change, so the converted height stays
     {
         const QSignalBlocker blocker(ui->edt2);
         ui->edt2->setText(height);
@@ -114,8 +120,10 @@ void Tfrmtonglan3::btn1Click()
 
 void Tfrmtonglan3::edt2Change()
 {
-    if (const auto converted = convertedHeightFor(ui->edt2->text()))
-        ui->edt3->setText(*converted);
+    // The height the converted height was last derived from moves on even when
+    // the new one fails: the field holds it all the same.
+    const QString before = std::exchange(m_height, ui->edt2->text());
+    ui->edt3->setText(convertedHeightAfter(before, m_height, ui->edt3->text()));
 }
 
 void Tfrmtonglan3::edt3Click()

@@ -46,5 +46,6 @@ private:
     std::optional<ShopEdition> selectedEdition() const;
 
     std::unique_ptr<Ui::Tfrmtonglan3> ui;
+    QString m_height;   // the height text edt3 last followed
     QString m_mmo2 = QStringLiteral("哈哈，傻眼了吧！你肯定没选店铺类型~");
 };

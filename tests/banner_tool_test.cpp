@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 
 namespace {
 
-ToolRun convert(const QStringList &args, const QByteArray &input = {})
+ToolRun convert(const QStringList &args, const QByteArray &input = {}, const ToolSetup &setup = {})
 {
-    return runTool("banner-convert", args, input);
+    return runTool("banner-convert", args, input, setup);
 }
 
 TEST(BannerTool, ConvertsStandardInputPerEdition)
@@ -44,6 +46,74 @@ TEST(BannerTool, ConversionErrors)
     r = convert({"--edition", "tmall", "--width", "1,920"}, "c");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, QByteArray("'1,920' is not a valid floating point value.\n"));
+}
+
+// The tool under regional settings that the build makes from the C library's
+// sources (LOCPATH), so that Qt and the C library both follow them: German
+// writes 1921,5, Pashto 1921٫5.
+struct Regional {
+    const char *locale;
+    const char16_t *width;
+    const char *codeWidth;   // as the code gets it, or nullptr for a conversion error
+    const char *left;        // the professional offset
+};
+
+void PrintTo(const Regional &c, std::ostream *os)
+{
+    *os << c.locale << " " << QString::fromUtf16(c.width).toStdString();
+}
+
+class UnderRegionalSettings : public ::testing::TestWithParam<Regional> {};
+
+TEST_P(UnderRegionalSettings, TheCodeGetsAPeriod)
+{
+    const Regional &c = GetParam();
+    const QString width = QString::fromUtf16(c.width);
+    const ToolSetup setup =
+        withEnvironment({QStringLiteral("LOCPATH=" TEST_LOCALE_DIR), QStringLiteral("LC_ALL=") + QLatin1String(c.locale)});
+    const ToolRun r = convert({"--edition", "professional", "--width", width}, "x", setup);
+    if (!c.codeWidth) {
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, (QStringLiteral("'%1' is not a valid floating point value.\n").arg(width)).toUtf8());
+        return;
+    }
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // Byte for byte what the same number gives with a period.
+    EXPECT_EQ(r.out, BannerConverter({ShopEdition::Professional, c.codeWidth, "400", "400", "x", ""}, u'.').toUtf8());
+    EXPECT_TRUE(r.out.contains(QByteArray(QByteArray("width:") + c.codeWidth + "px;"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QByteArray(QByteArray("left:") + c.left + "px;"))) << r.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, UnderRegionalSettings, ::testing::Values(
+    Regional{"de_DE.UTF-8", u"1921,5", "1921.5", "-485.75"},
+    Regional{"de_DE.UTF-8", u" 1920 ", "1920", "-485"},
+    Regional{"de_DE.UTF-8", u"1921.5", nullptr, nullptr},
+    Regional{"ps_AF.UTF-8", u"1921\u066B5", "1921.5", "-485.75"},
+    Regional{"ps_AF.UTF-8", u"950", "950", "-0"},
+    Regional{"C.UTF-8", u"1921.5", "1921.5", "-485.75"},
+    Regional{"C.UTF-8", u"1e4933", nullptr, nullptr}));
+
+TEST(BannerTool, ReadsAGbkPageAndRefusesTextInNoEncoding)
+{
+    const ToolRun gbk = convert({"--edition", "tmall", TEST_DATA_DIR "/page-gbk.html"});
+    EXPECT_EQ(gbk.exitCode, 0) << gbk.err.toStdString();
+    EXPECT_EQ(gbk.out, BannerConverter({ShopEdition::Tmall, "1920", "400", "400",
+                                        QStringLiteral("<div class=\"shop\">\r\n<p>欢迎光临本店，全场一律包邮！</p>\r\n"
+                                                       "<a href=\"/search.htm?keyword=连衣裙\">连衣裙</a>\r\n</div>\r\n"),
+                                        ""}, u'.').toUtf8());
+
+    const QByteArray cut = TEST_DATA_DIR "/page-gbk-cut.html";
+    QFile file(QString::fromUtf8(cut));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::pair<ToolRun, QByteArray> refusals[] = {
+        {convert({"--edition", "tmall", cut}), '"' + cut + '"'},
+        {convert({"--edition", "tmall"}, file.readAll()), "standard input"},
+    };
+    for (const auto &[r, name] : refusals) {
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, QByteArray());
+        EXPECT_EQ(r.err, "banner-convert: " + name + " is not text in UTF-8, UTF-16, GBK or GB18030\n");
+    }
 }
 
 TEST(BannerTool, UsageErrors)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -29,7 +30,8 @@ TEST_P(ReadsAs, Value)
 INSTANTIATE_TEST_SUITE_P(Cases, ReadsAs, ::testing::Values(
     Reads{u"1920", 1920}, Reads{u"  1920  ", 1920}, Reads{u"+1920", 1920}, Reads{u"-20", -20},
     Reads{u"1920.5", 1920.5L}, Reads{u".5", 0.5L}, Reads{u"5.", 5}, Reads{u".", 0}, Reads{u"-.", 0},
-    Reads{u"1.92E3", 1920}, Reads{u"1920e0", 1920}, Reads{u"192000e-2", 1920}, Reads{u"1e+3", 1000}));
+    Reads{u"1.92E3", 1920}, Reads{u"1920e0", 1920}, Reads{u"192000e-2", 1920}, Reads{u"1e+3", 1000},
+    Reads{u"1e4932", 1e4932L}, Reads{u"1e-5000", 0}));   // the largest range, and one too small to tell from 0
 
 class RefusesFloat : public ::testing::TestWithParam<const char16_t *> {};
 
@@ -46,14 +48,20 @@ TEST_P(RefusesFloat, WithTheWholeText)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusesFloat, ::testing::Values(
     u"", u"   ", u"1,920", u"1 920", u"abc", u"1e", u"e5", u"E", u"--1", u"+", u"1.2.3", u"\t1920", u"$10",
-    u"1920px", u"1e1.5"));
+    u"1920px", u"1e1.5",
+    u"1e4933", u" -1e4933 ", u"1e99999999999999999999"));   // beyond the extended range
 
-TEST(DecimalText, RegionalSeparatorReadsAndPrints)
+TEST(DecimalText, ReadsTheRegionalSeparatorAndGivesTheCodeAPeriod)
 {
     EXPECT_EQ(textToFloat(QStringLiteral("1920,5"), u','), 1920.5L);
+    EXPECT_EQ(textToFloat(QStringLiteral("1920\u066B5"), u'\u066B'), 1920.5L);   // Pashto's separator
     EXPECT_THROW(textToFloat(QStringLiteral("1920.5"), u','), ConversionError);
-    EXPECT_EQ(floatToText(465.5L, u','), QStringLiteral("465,5"));
-    EXPECT_EQ(floatToText(2.5e-5L, u','), QStringLiteral("2,5E-5"));
+
+    // As typed, for the code: no surrounding spaces, a period.
+    EXPECT_EQ(decimalForCode(QStringLiteral(" 1921,5 "), u','), QStringLiteral("1921.5"));
+    EXPECT_EQ(decimalForCode(QStringLiteral("  1920"), u'.'), QStringLiteral("1920"));
+    EXPECT_EQ(decimalForCode(QStringLiteral("+1.92E3 "), u'.'), QStringLiteral("+1.92E3"));
+    EXPECT_EQ(decimalForCode(QStringLiteral("1920"), u','), QStringLiteral("1920"));
 }
 
 struct Prints {
@@ -65,7 +73,7 @@ class PrintsAs : public ::testing::TestWithParam<Prints> {};
 
 TEST_P(PrintsAs, Text)
 {
-    EXPECT_EQ(floatToText(GetParam().value, Point), QString::fromUtf16(GetParam().text));
+    EXPECT_EQ(floatToText(GetParam().value), QString::fromUtf16(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintsAs, ::testing::Values(
@@ -166,47 +174,163 @@ TEST(BannerConverter, BadWidthFailsWhateverTheEdition)
     }
 }
 
-TEST(BannerConverter, ConvertedHeight)
+TEST(BannerConverter, WidthGoesIntoTheCodeTrimmedWithAPeriod)
 {
-    EXPECT_EQ(convertedHeightFor("500"), QString("480"));
-    EXPECT_EQ(convertedHeightFor("400"), QString("380"));
-    EXPECT_EQ(convertedHeightFor("$190"), QString("380"));
-    EXPECT_EQ(convertedHeightFor("-2147483648"), QString("2147483628"));   // wraps
-    EXPECT_EQ(convertedHeightFor(""), std::nullopt);
-    EXPECT_THROW(convertedHeightFor("150.5"), ConversionError);
-    EXPECT_THROW(convertedHeightFor("150 "), ConversionError);
+    // Spaces around the width and a regional comma are the seller's typing;
+    // the code gets the plain number, and the offsets are unchanged.
+    BannerInputs in{ShopEdition::Professional, " 1920 ", "400", "380", "x", ""};
+    const QString plain = BannerConverter({ShopEdition::Professional, "1920", "400", "380", "x", ""}, Point);
+    EXPECT_EQ(BannerConverter(in, Point), plain);
+    in.width = QStringLiteral("1920");
+    EXPECT_EQ(BannerConverter(in, u','), plain);
+
+    in.width = QStringLiteral(" 1921,5");
+    for (ShopEdition edition : {ShopEdition::Tmall, ShopEdition::Professional, ShopEdition::Basic}) {
+        in.edition = edition;
+        const QString banner = BannerConverter(in, u',');
+        EXPECT_TRUE(banner.contains(QStringLiteral("width:1921.5px;height:400px;"))) << banner.toStdString();
+        EXPECT_FALSE(banner.contains(u',')) << banner.toStdString();
+    }
+    EXPECT_EQ(leftOf(BannerConverter(in, u',')), QStringLiteral("left:-685.75"));   // basic: 485.75 read back, + 200
+    in.edition = ShopEdition::Tmall;
+    EXPECT_EQ(leftOf(BannerConverter(in, u',')), QStringLiteral("left:-465.75"));
 }
+
+struct HeightChange {
+    const char16_t *before;
+    const char16_t *height;
+    const char16_t *converted;   // shown before the change
+    const char16_t *after;       // the converted height after it, or nullptr for the height's error
+};
+
+class ConvertedHeight : public ::testing::TestWithParam<HeightChange> {};
+
+TEST_P(ConvertedHeight, FollowsAChangedHeight)
+{
+    const HeightChange &c = GetParam();
+    const QString before = QString::fromUtf16(c.before), height = QString::fromUtf16(c.height),
+                  converted = QString::fromUtf16(c.converted);
+    if (c.after) {
+        EXPECT_EQ(convertedHeightAfter(before, height, converted), QString::fromUtf16(c.after));
+        return;
+    }
+    try {
+        convertedHeightAfter(before, height, converted);
+        FAIL();
+    } catch (const ConversionError &e) {
+        EXPECT_EQ(e.message(), u'\'' + height + QStringLiteral("' is not a valid integer value"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertedHeight, ::testing::Values(
+    HeightChange{u"400", u"500", u"400", u"480"},
+    HeightChange{u"400", u"400", u"400", u"400"},        // written over itself: no change
+    HeightChange{u"150.5", u"150.5", u"130", u"130"},    // no change, so no error either
+    HeightChange{u"500", u"400", u"480", u"380"},
+    HeightChange{u"400", u"", u"400", u"400"},           // emptied: the converted height stays
+    HeightChange{u"500", u"", u"480", u"480"},
+    HeightChange{u"400", u"$190", u"400", u"380"},
+    HeightChange{u"400", u"-2147483648", u"400", u"2147483628"},   // wraps
+    HeightChange{u"400", u"150.5", u"400", nullptr},
+    HeightChange{u"400", u"150 ", u"400", nullptr}));
 
 // ---- Import ----------------------------------------------------------------
 
-TEST(CodeImport, ByteOrderMarkElseUtf8AndCrLfBreaks)
+// The same small shop page in several encodings, made from page-utf8.html with
+// iconv (-t UTF-16LE, UTF-16BE, GBK: no byte-order mark). Its text holds "一"
+// (U+4E00), whose UTF-16 bytes put a zero on the other side as well.
+const QString Page = QStringLiteral("<div class=\"shop\">\r\n<p>欢迎光临本店，全场一律包邮！</p>\r\n"
+                                    "<a href=\"/search.htm?keyword=连衣裙\">连衣裙</a>\r\n</div>\r\n");
+
+QByteArray fixture(const char *name)
+{
+    QFile f(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+class PageFile : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(PageFile, DecodesToThePage)
+{
+    EXPECT_EQ(decodeCodeFile(fixture(GetParam())), std::optional(Page));
+    EXPECT_EQ(importCodeFile(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(GetParam())), Page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, PageFile, ::testing::Values(
+    "page-utf8.html", "page-utf8-bom.html", "page-utf16le.html", "page-utf16be.html", "page-gbk.html"));
+
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes;
+    for (QChar c : text) {
+        const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+TEST(CodeImport, ByteOrderMarkDecidesAndBreaksBecomeCrLf)
 {
     const QString text = QStringLiteral("<p>店招</p>\r\n<b>x</b>\r\n");
-    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
-    for (QChar c : QStringLiteral("<p>店招</p>\n<b>x</b>\r")) {
-        le += char(c.unicode() & 0xFF);
-        le += char(c.unicode() >> 8);
-        be += char(c.unicode() >> 8);
-        be += char(c.unicode() & 0xFF);
-    }
+    const QString source = QStringLiteral("<p>店招</p>\n<b>x</b>\r");
     EXPECT_EQ(decodeCodeFile("\xEF\xBB\xBF<p>\xE5\xBA\x97\xE6\x8B\x9B</p>\r\n<b>x</b>\r\n"), text);
     EXPECT_EQ(decodeCodeFile("<p>\xE5\xBA\x97\xE6\x8B\x9B</p>\n<b>x</b>\n"), text);
-    EXPECT_EQ(decodeCodeFile(le), text);
-    EXPECT_EQ(decodeCodeFile(be), text);
+    EXPECT_EQ(decodeCodeFile("\xFF\xFE" + utf16(source, false)), text);
+    EXPECT_EQ(decodeCodeFile("\xFE\xFF" + utf16(source, true)), text);
+    EXPECT_EQ(decodeCodeFile(utf16(source, false)), text);
+    EXPECT_EQ(decodeCodeFile(utf16(source, true)), text);
     EXPECT_EQ(decodeCodeFile("a\n\rb"), QStringLiteral("a\r\n\r\nb"));
     EXPECT_EQ(decodeCodeFile("no break"), QStringLiteral("no break"));
     EXPECT_EQ(decodeCodeFile(""), QString());
+    // A byte-order mark wins over a GBK look: FF FE here is the mark.
+    EXPECT_EQ(decodeCodeFile(QByteArray("\xFF\xFE\x97\x5E", 4)), QStringLiteral("店"));
 }
 
-TEST(CodeImport, UnreadableFileNamesThePath)
+struct Undecodable {
+    const char *name;
+    QByteArray bytes;
+};
+
+void PrintTo(const Undecodable &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RefusesBytes : public ::testing::TestWithParam<Undecodable> {};
+
+TEST_P(RefusesBytes, AsTextInNoEncoding)
+{
+    EXPECT_EQ(decodeCodeFile(GetParam().bytes), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusesBytes, ::testing::Values(
+    Undecodable{"GbkCutMidCharacter", fixture("page-gbk-cut.html")},
+    Undecodable{"NoEncodingHasFF", "<p>\xFF</p>"},
+    Undecodable{"Utf8MarkThenGbk", "\xEF\xBB\xBF<p>\xB5\xEA</p>"},
+    Undecodable{"Utf16MarkOddLength", QByteArray("\xFF\xFE<\0p", 5)},
+    Undecodable{"Utf16MarkLoneSurrogate", QByteArray("\xFF\xFE<\0\x00\xD8>\0", 8)},
+    Undecodable{"Utf16WithoutMarkLoneSurrogate", QByteArray("<\0\x00\xDC>\0", 6)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CodeImport, RefusalAndUnreadableFileNameThePath)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("missing.html"));
+    const QString missing = dir.filePath(QStringLiteral("missing.html"));
     try {
-        importCodeFile(path);
+        importCodeFile(missing);
         FAIL();
     } catch (const FileError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(missing))) << e.message().toStdString();
+    }
+    const QString cut = QStringLiteral(TEST_DATA_DIR "/page-gbk-cut.html");
+    try {
+        importCodeFile(cut);
+        FAIL();
+    } catch (const FileError &e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030").arg(cut));
     }
 }
 

@@ -147,7 +147,9 @@ TEST_F(Converter, ImportDecodesTheChosenFile)
     }
     auto *input = child<QPlainTextEdit>("mmo1");
     input->setPlainText(QStringLiteral("before"));
-    dialogs.fileAnswers = {QString(), path, dir.filePath(QStringLiteral("gone.html"))};
+    const QString cut = QStringLiteral(TEST_DATA_DIR "/page-gbk-cut.html");
+    dialogs.fileAnswers = {QString(), path, dir.filePath(QStringLiteral("gone.html")),
+                           QStringLiteral(TEST_DATA_DIR "/page-gbk.html"), cut};
 
     child<QAbstractButton>("btn3")->click();   // cancelled
     EXPECT_EQ(input->toPlainText(), QStringLiteral("before"));
@@ -157,6 +159,17 @@ TEST_F(Converter, ImportDecodesTheChosenFile)
     EXPECT_EQ(input->toPlainText(), QStringLiteral("<p>\n"));
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(dir.filePath("gone.html"))));
+
+    // A page saved in GBK, then one cut in the middle of a character, which
+    // is text in no encoding: it is refused by name and the input stays.
+    child<QAbstractButton>("btn3")->click();
+    EXPECT_TRUE(input->toPlainText().contains(QStringLiteral("<p>欢迎光临本店，全场一律包邮！</p>\n")));
+    const QString gbkPage = input->toPlainText();
+    dialogs.clear();
+    child<QAbstractButton>("btn3")->click();
+    EXPECT_EQ(input->toPlainText(), gbkPage);
+    EXPECT_EQ(dialogs.errors(),
+              QStringList{QStringLiteral("Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030.").arg(cut)});
     EXPECT_EQ(dialogs.fileFilters.first(), QStringLiteral("文本文档 (*.txt);;html文件 (*.html)"));
 }
 

@@ -19,17 +19,21 @@ const char *const Usage =
     "                      [--converted-height C] [FILE|-]\n"
     "       banner-convert --version\n"
     "\n"
-    "Reads HTML code from FILE, or from standard input when FILE is \"-\" or missing\n"
-    "(a UTF-8 or UTF-16 byte-order mark is honoured, otherwise UTF-8; line breaks\n"
-    "become CR LF), and writes the full-width banner code to standard output.\n"
+    "Reads HTML code from FILE, or from standard input when FILE is \"-\" or missing,\n"
+    "and writes the full-width banner code to standard output as UTF-8. A UTF-8 or\n"
+    "UTF-16 byte-order mark decides the input's encoding; without one it is UTF-16\n"
+    "when zero bytes show it, else UTF-8 when valid, else GB18030 (GBK). Line breaks\n"
+    "become CR LF.\n"
     "\n"
-    "  --width W             block width, a decimal number (default 1920)\n"
+    "  --width W             block width, a decimal number with the regional\n"
+    "                        separator (default 1920); the code gets a period\n"
     "  --height H            block height (default 400)\n"
     "  --converted-height C  height of the outer block (default: the height minus\n"
     "                        20, or 400 while the height is 400 or empty)\n"
     "\n"
     "Exit status: 0 converted; 1 the width or height is not a number (the message\n"
-    "is on standard error); 2 bad arguments or an unreadable file.\n";
+    "is on standard error); 2 bad arguments, or an input that cannot be read or\n"
+    "is not text.\n";
 
 int usageError(const QString &problem)
 {
@@ -78,22 +82,27 @@ int main(int argc, char **argv)
         return usageError(parser.isSet(edition) ? QStringLiteral("unknown edition \"%1\"").arg(name)
                                                 : QStringLiteral("--edition is required"));
 
+    const QString file = parser.positionalArguments().value(0, QStringLiteral("-"));
     try {
-        in.code = decodeCodeFile(readInput(parser.positionalArguments().value(0, QStringLiteral("-"))));
+        const std::optional<QString> code = decodeCodeFile(readInput(file));
+        if (!code)
+            throw std::runtime_error(QStringLiteral("%1 is not text in UTF-8, UTF-16, GBK or GB18030")
+                                         .arg(file == u"-" ? QStringLiteral("standard input") : u'"' + file + u'"')
+                                         .toStdString());
+        in.code = *code;
     } catch (const std::exception &e) {
         writeStderr(QStringLiteral("banner-convert: %1").arg(QString::fromUtf8(e.what())));
         return 2;
     }
 
     try {
+        // As in a converter that has just opened: the converted height follows
+        // the height written over its initial one, unless given.
         in.width = parser.value(width);
+        in.convertedHeight = parser.isSet(converted)
+            ? parser.value(converted)
+            : convertedHeightAfter(in.height, parser.value(height), in.convertedHeight);
         in.height = parser.value(height);
-        // As in the window: the converted height follows a height that changed
-        // from its initial 400, and the height's error comes first.
-        if (parser.isSet(converted))
-            in.convertedHeight = parser.value(converted);
-        else if (in.height != u"400")
-            in.convertedHeight = convertedHeightFor(in.height).value_or(in.convertedHeight);
         writeStdout(BannerConverter(in).toUtf8());
     } catch (const ConversionError &e) {
         writeStderr(withFullStop(e.message()));
