@@ -1,6 +1,6 @@
 // banner-convert: wraps a block of shop HTML in a full-width banner block for
 // the shop's edition. Exit 0 with the banner code on standard output, 1 for a
-// conversion error, 2 for a usage problem.
+// conversion error, 2 for a usage, input, output or memory problem.
 #include "banner/bannerconverter.h"
 #include "banner/codeimport.h"
 #include "base/appinfo.h"
@@ -32,8 +32,9 @@ const char *const Usage =
     "                        20, or 400 while the height is 400 or empty)\n"
     "\n"
     "Exit status: 0 converted; 1 the width or height is not a number (the message\n"
-    "is on standard error); 2 bad arguments, or an input that cannot be read or\n"
-    "is not text.\n";
+    "is on standard error); 2 bad arguments, an input that cannot be read, is not\n"
+    "text or is larger than 256 MiB, output that cannot be written, or not enough\n"
+    "memory.\n";
 
 int usageError(const QString &problem)
 {
@@ -45,7 +46,7 @@ int usageError(const QString &problem)
 
 } // namespace
 
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
@@ -87,10 +88,9 @@ int main(int argc, char **argv)
         const std::optional<QString> code = decodeCodeFile(readInput(file));
         if (!code)
             throw std::runtime_error(QStringLiteral("%1 is not text in UTF-8, UTF-16, GBK or GB18030")
-                                         .arg(file == u"-" ? QStringLiteral("standard input") : u'"' + file + u'"')
-                                         .toStdString());
+                                         .arg(inputName(file)).toStdString());
         in.code = *code;
-    } catch (const std::exception &e) {
+    } catch (const std::runtime_error &e) {
         writeStderr(QStringLiteral("banner-convert: %1").arg(QString::fromUtf8(e.what())));
         return 2;
     }
@@ -109,4 +109,9 @@ int main(int argc, char **argv)
         return 1;
     }
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return runTool("banner-convert", [&] { return run(argc, argv); });
 }

@@ -27,11 +27,12 @@ const char *const Usage =
     "default; --defaults prints every setting with its default as a starting point.\n"
     "\n"
     "Exit status: 0 composed; 1 a size is not a whole number (the message is on\n"
-    "standard error); 2 bad arguments or a bad settings file.\n";
+    "standard error); 2 bad arguments, a bad settings file or one larger than\n"
+    "256 MiB, output that cannot be written, or not enough memory.\n";
 
 } // namespace
 
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
@@ -57,7 +58,7 @@ int main(int argc, char **argv)
     SearchBoxSettings settings;
     try {
         settings = settingsFromJson(readInput(args.value(0, QStringLiteral("-"))));
-    } catch (const std::exception &e) {
+    } catch (const std::runtime_error &e) {
         writeStderr(QStringLiteral("searchbox-compose: %1").arg(QString::fromUtf8(e.what())));
         return 2;
     }
@@ -69,4 +70,9 @@ int main(int argc, char **argv)
         return 1;
     }
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return runTool("searchbox-compose", [&] { return run(argc, argv); });
 }

@@ -2,29 +2,95 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <stdexcept>
+#include <cstring>
+#include <new>
 
-QByteArray readInput(const QString &file)
+QString inputName(const QString &file)
+{
+    return file == u"-" ? QStringLiteral("standard input") : u'"' + file + u'"';
+}
+
+QByteArray readInput(const QString &file, qint64 limit)
 {
     QFile in(file);
     const bool opened = file == u"-" ? in.open(stdin, QIODevice::ReadOnly) : in.open(QIODevice::ReadOnly);
     if (!opened)
         throw std::runtime_error(QStringLiteral("cannot open \"%1\": %2").arg(file, in.errorString()).toStdString());
-    QByteArray bytes = in.readAll();
+    auto tooLarge = [&] {
+        return std::runtime_error(
+            QStringLiteral("%1 is larger than %2 MiB").arg(inputName(file)).arg(limit / (1024 * 1024)).toStdString());
+    };
+    // A file that tells its size is refused before anything is read.
+    if (!in.isSequential() && in.size() > limit)
+        throw tooLarge();
+
+    // Reads in chunks, one byte past the limit at most, and grows the buffer
+    // by doubling up to that size only.
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(chunk, std::min<qint64>(sizeof chunk, limit + 1 - bytes.size()));
+        if (n < 0)
+            throw std::runtime_error(QStringLiteral("cannot read \"%1\": %2").arg(file, in.errorString()).toStdString());
+        if (n == 0)
+            break;
+        if (bytes.size() + n > bytes.capacity())
+            bytes.reserve(std::min(limit + 1, std::max(2 * bytes.capacity(), bytes.size() + n)));
+        bytes.append(chunk, n);
+        if (bytes.size() > limit)
+            throw tooLarge();
+    }
     if (in.error() != QFileDevice::NoError)
         throw std::runtime_error(QStringLiteral("cannot read \"%1\": %2").arg(file, in.errorString()).toStdString());
     return bytes;
 }
 
+namespace {
+
+OutputError outputError()
+{
+    return OutputError(std::string("cannot write standard output: ") + (errno ? std::strerror(errno) : "write error"));
+}
+
+} // namespace
+
 void writeStdout(const QByteArray &bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+        throw outputError();
+    if (std::fflush(stdout) != 0)
+        throw outputError();
 }
 
 void writeStderr(const QString &line)
 {
     const QByteArray bytes = (line + u'\n').toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+int runTool(const char *name, const std::function<int()> &work)
+{
+    // The messages are written with plain C calls: they must come through
+    // when memory has run out.
+    auto fail = [name](const char *message) {
+        std::fprintf(stderr, "%s: %s\n", name, message);
+        return 2;
+    };
+    int status = 0;
+    try {
+        status = work();
+    } catch (const OutputError &e) {
+        return fail(e.what());
+    } catch (const std::bad_alloc &) {
+        return fail("not enough memory for this input");
+    }
+    // Text written straight to standard output (the usage) is checked here.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return fail(outputError().what());
+    return status;
 }

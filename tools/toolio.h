@@ -3,13 +3,41 @@
 #include <QByteArray>
 #include <QString>
 
-// Standard streams of the command-line tools, as raw bytes.
+#include <functional>
+#include <stdexcept>
+
+// Standard streams of the command-line tools, as raw bytes, and the frame that
+// turns what no tool can go on from into a message and exit status 2.
+
+// Input beyond this size is refused: far beyond any shop's code, and a guard
+// against a stream that never ends.
+constexpr qint64 InputLimit = qint64(256) * 1024 * 1024;
+
+// How messages name an input: "standard input" for "-", else the file in
+// quotes.
+QString inputName(const QString &file);
 
 // The whole content of FILE, or of standard input for "-". Throws
-// std::runtime_error naming the file when it cannot be read.
-QByteArray readInput(const QString &file);
+// std::runtime_error naming the input when it cannot be read, or when it holds
+// more than `limit` bytes; the rest is then left unread.
+QByteArray readInput(const QString &file, qint64 limit = InputLimit);
 
+// Standard output could not take the tool's output (a full disk, a closed
+// pipe, /dev/full).
+class OutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes the bytes to standard output and flushes them. Throws OutputError
+// when either fails.
 void writeStdout(const QByteArray &bytes);
 
 // One line of UTF-8 text on standard error.
 void writeStderr(const QString &line);
+
+// Runs a tool's main work and returns its exit status. Output that cannot be
+// written (OutputError, or standard output failing at the end) and running
+// out of memory give a message on standard error, prefixed by the tool's
+// name, and exit status 2.
+int runTool(const char *name, const std::function<int()> &work);
