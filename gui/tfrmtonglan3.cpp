@@ -24,6 +24,10 @@ Tfrmtonglan3::Tfrmtonglan3(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tfrmtonglan3>())
 {
     ui->setupUi(this);
+    const BannerInputs initial;   // the converter's starting width and heights
+    ui->edt1->setText(initial.width);
+    ui->edt2->setText(initial.height);
+    ui->edt3->setText(initial.convertedHeight);
     auto *editions = new QButtonGroup(this);
     for (QRadioButton *rb : {ui->rb1, ui->rb2, ui->rb3})
         editions->addButton(rb);
