@@ -241,6 +241,11 @@ TEST_P(Fonts, MainWindowControlsFitWithoutOverlap)
     useFont(&window, font());
     showAndSettle(&window);
     EXPECT_EQ(faultsOnEveryTab(&window), QStringList());
+    window.resize(window.minimumSize());   // the narrowest: the hint wraps most
+    QCoreApplication::processEvents();
+    EXPECT_EQ(faultsOnEveryTab(&window), QStringList()) << "at " << window.width() << " x " << window.height();
+    window.resize(window.sizeHint());
+    QCoreApplication::processEvents();
     if (GetParam().points == 9) {   // the default size: the regions keep their sizes
         EXPECT_EQ(childOf(&window, "rzpnl1")->height(), 42);
         EXPECT_EQ(childOf(&window, "rzpgcntrl1")->width(), 240);
