@@ -1,5 +1,6 @@
 #include "app/startpagecheck.h"
 #include "base/appinfo.h"
+#include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppInfo::DesktopId));
+    installQtChineseTranslations(&app);
     Tfrmsearch window;
     window.show();
     quitAfterStartPageIfAsked(&window);

@@ -9,14 +9,20 @@
 #include "compose/composer.h"
 #include "gui/controltext.h"
 #include "gui/dialogs.h"
+#include "gui/windowplacement.h"
 #include "compose/htmlcolor.h"
 #include "compose/offsetslider.h"
 #include "compose/previewpage.h"
 #include "compose/searchboxsettings.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
+#include <QScreen>
 #include <QUrl>
 #include <QWebEngineSettings>
 
@@ -43,15 +49,8 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     Q_INIT_RESOURCE(resources);   // the icons live in a static library
     ui->setupUi(this);
     setWindowTitle(mainWindowCaption());
-
-    // Drop-downs that show their text with no item selected at start.
-    ui->cbbxiankuan->setCurrentIndex(-1);
-    ui->cbbxiankuan->setEditText(QStringLiteral("1"));
-    ui->cbbsousuostyle->setCurrentIndex(-1);
-    ui->cbbsousuostyle->setEditText(QStringLiteral("选择默认样式"));
+    writeSettings(SearchBoxSettings{});   // every start shows the defaults
     completeToItems(ui->cbbsousuostyle);
-    setMemoText(ui->mmoreci, SearchBoxSettings{}.mmoreci);
-    setMemoText(ui->mmozidingyi, SearchBoxSettings{}.mmozidingyi);
 
     for (auto *view : {ui->ewbcr1, ui->ewbcr2}) {
         // The preview page declares no character set; it is written in UTF-8.
@@ -80,8 +79,8 @@ void Tfrmsearch::wire()
     on(ui->btn3, &QPushButton::clicked, &Tfrmsearch::btn3Click);
     on(ui->btn4, &QPushButton::clicked, &Tfrmsearch::btn4Click);
     on(ui->cbbsousuostyle, &QComboBox::currentTextChanged, &Tfrmsearch::cbbsousuostyleChange);
-    on(ui->trckbrtop, &QSlider::valueChanged, &Tfrmsearch::trckbrtopChange);
-    on(ui->trckbrleft, &QSlider::valueChanged, &Tfrmsearch::trckbrleftChange);
+    ui->trckbrtop->onChange(this, [this] { trckbrtopChange(); });
+    ui->trckbrleft->onChange(this, [this] { trckbrleftChange(); });
     on(ui->N1, &QAction::triggered, &Tfrmsearch::N1Click);
     on(ui->N2, &QMenu::aboutToShow, &Tfrmsearch::N2Click);
     on(ui->N3, &QAction::triggered, &Tfrmsearch::N3Click);
@@ -107,6 +106,27 @@ SearchBoxSettings Tfrmsearch::readSettings() const
     return settings;
 }
 
+void Tfrmsearch::writeSettings(const SearchBoxSettings &settings)
+{
+    // A drop-down keeps the item position it has and shows the setting's text.
+    for (const TextSettingField &f : textSettingFields())
+        setControlText(this, QLatin1String(f.name), settings.*(f.member));
+    for (const FlagSettingField &f : flagSettingFields())
+        findChild<QAbstractButton *>(QLatin1String(f.name))->setChecked(settings.*(f.member));
+}
+
+void Tfrmsearch::placeOnScreen()
+{
+    // At the default font the area below the menu bar is 852 x 615; a larger
+    // font can ask for more. The window stands centred on its screen.
+    const QSize workingArea(852, 615);
+    // The settings pages are 240 wide unless their fields or tabs need more.
+    ui->rzpgcntrl1->setMinimumWidth(std::max(240, ui->rzpgcntrl1->minimumSizeHint().width()));
+    resize(workingArea.width(), workingArea.height() + menuBar()->heightForWidth(workingArea.width()));
+    if (const QScreen *s = screen())
+        move(centredPosition(s->availableGeometry(), frameGeometry().size()));
+}
+
 void Tfrmsearch::FormCreate()
 {
     // A database that cannot be opened is reported, and the start page is
@@ -114,6 +134,16 @@ void Tfrmsearch::FormCreate()
     guarded(this, [this] { m_presets.open(QDir::currentPath() + QStringLiteral("/search.db")); });
     ui->ewbcr2->load(QUrl(Addresses::homePage()));
     // A top-level Qt window owns its taskbar entry already; no window style to add.
+}
+
+void Tfrmsearch::showEvent(QShowEvent *event)
+{
+    // Sized and placed when first shown, for the font the window has then.
+    if (!m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
+    QMainWindow::showEvent(event);
 }
 
 void Tfrmsearch::closeEvent(QCloseEvent *event)

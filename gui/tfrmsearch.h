@@ -27,6 +27,7 @@ public:
     const QString &mmoall() const { return m_mmoall; }
 
     SearchBoxSettings readSettings() const;
+    void writeSettings(const SearchBoxSettings &settings);
 
     // Handlers, named after their control and event.
     void FormCreate();
@@ -51,10 +52,12 @@ public:
     void colourFieldDblClick(QLineEdit *field);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void wire();
+    void placeOnScreen();
     void showPreview(const QString &code);
     // Sets a slider's maximum the way a track bar does: a maximum below the
     // minimum is ignored; a lower one clamps the position, which runs the
@@ -66,4 +69,5 @@ private:
     PresetStore m_presets;
     // The last colour chosen in the colour dialog, shared by all seven fields.
     std::uint32_t m_lastColour = 0;
+    bool m_placed = false;   // sized and centred at the first show
 };

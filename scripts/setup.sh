@@ -8,8 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6svg6
   libgl-dev libsqlite3-dev sqlite3 locales
   libgtest-dev libbenchmark-dev
-  xvfb xauth fonts-wqy-microhei fontconfig
+  xvfb xauth fonts-wqy-microhei fonts-wqy-zenhei fontconfig
   desktop-file-utils appstream dpkg-dev file
+  qt6-translations-l10n
 )
 
 missing=()

@@ -22,17 +22,14 @@
 #include <QTest>
 #include <QWebEngineView>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-class Aids : public ::testing::Test {
+class Aids : public WindowTest<Tfrmsearch> {
 protected:
-    template <typename T = QWidget>
-    T *child(const char *name) const
-    {
-        return childOf<T>(window.get(), name);
-    }
+    Aids() { window = std::make_unique<Tfrmsearch>(); }
     void doubleClick(const char *field) { QTest::mouseDClick(child<QLineEdit>(field), Qt::LeftButton); }
     QColor background(const char *field) const
     {
@@ -44,7 +41,6 @@ protected:
 
     ScriptedDialogs dialogs;
     WorkDir work;
-    std::unique_ptr<Tfrmsearch> window = std::make_unique<Tfrmsearch>();
 };
 
 // ---- Colour fields ---------------------------------------------------------
@@ -167,6 +163,40 @@ TEST_F(Aids, SizeThatIsNoNumberIsReportedAndTheFieldKeepsItsText)
     child<QSlider>("trckbrleft")->setValue(2);
     EXPECT_EQ(dialogs.errors(), QStringList{"'w' is not a valid integer value."});
     EXPECT_EQ(text("edtleft"), QStringLiteral("0"));
+}
+
+TEST_F(Aids, PressOnTheTrackReportsOneErrorAndStopsRepeating)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto *top = child<QSlider>("trckbrtop");
+    child<QLineEdit>("edtzdygao")->setText(QStringLiteral("abc"));
+    const QPoint nearTheEnd(top->width() - 4, top->height() / 2);
+    const QStringList once{"'abc' is not a valid integer value."};
+
+    // The box returns at once, or stays open while the seller reads it (its
+    // own event loop runs, and it takes the mouse release).
+    const std::function<void()> boxes[] = {nullptr, [] { QTest::qWait(700); }};
+    for (const auto &box : boxes) {
+        dialogs.clear();
+        dialogs.whileErrorShown = box;
+        const int before = top->value();
+        QTest::mousePress(top, Qt::LeftButton, {}, nearTheEnd);
+        QTest::qWait(900);   // longer than the slider's delay before it repeats a held press
+        EXPECT_EQ(dialogs.errors(), once);
+        EXPECT_EQ(top->value(), before + top->pageStep());   // where the error left it
+        QTest::mouseRelease(top, Qt::LeftButton, {}, nearTheEnd);
+        EXPECT_EQ(text("edttop"), QStringLiteral("0"));
+    }
+
+    // The next press is a new movement; once the height converts, it works.
+    dialogs.whileErrorShown = nullptr;
+    dialogs.clear();
+    child<QLineEdit>("edtzdygao")->setText(QStringLiteral("150"));
+    QTest::mouseClick(top, Qt::LeftButton, {}, nearTheEnd);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(top->maximum(), 150);
+    EXPECT_EQ(text("edttop"), QString::number(top->value()));
 }
 
 // ---- Menu and links --------------------------------------------------------

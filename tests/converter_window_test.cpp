@@ -32,13 +32,9 @@ QString clipboardText()
     return QGuiApplication::clipboard()->text();
 }
 
-class Converter : public ::testing::Test {
+class Converter : public WindowTest<Tfrmtonglan3> {
 protected:
-    template <typename T = QWidget>
-    T *child(const char *name) const
-    {
-        return childOf<T>(window.get(), name);
-    }
+    Converter() { window = std::make_unique<Tfrmtonglan3>(); }
     void type(const char *field, const QString &text)
     {
         QLineEdit *edit = child<QLineEdit>(field);
@@ -50,7 +46,6 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<Tfrmtonglan3> window = std::make_unique<Tfrmtonglan3>();
 };
 
 TEST_F(Converter, StartsWithItsInitialValues)
@@ -175,19 +170,15 @@ TEST_F(Converter, ImportDecodesTheChosenFile)
 
 // ---- Extraction from the main window ----------------------------------------
 
-class Extraction : public ::testing::Test {
+class Extraction : public WindowTest<Tfrmsearch> {
 protected:
-    template <typename T = QWidget>
-    T *child(const char *name) const
-    {
-        return childOf<T>(main.get(), name);
-    }
+    Extraction() { window = std::make_unique<Tfrmsearch>(); }
     void compose() { child<QAbstractButton>("btn1")->click(); }
     void extract()
     {
         dialogs.clear();
         child<QAbstractButton>("btntiqu")->click();
-        EXPECT_TRUE(main->findChildren<Tfrmtonglan3 *>().isEmpty()) << "a converter was left behind";
+        EXPECT_TRUE(window->findChildren<Tfrmtonglan3 *>().isEmpty()) << "a converter was left behind";
     }
     void setCombo(const char *name, int index) { child<QComboBox>(name)->setCurrentIndex(index); }
     QStringList informations() const
@@ -200,7 +191,6 @@ protected:
 
     ScriptedDialogs dialogs;
     WorkDir work;
-    std::unique_ptr<Tfrmsearch> main = std::make_unique<Tfrmsearch>();
     const QString Done = QStringLiteral("提示信息:代码调试并提取完毕，放置到店铺自定义源码区中吧！");
 };
 
@@ -220,7 +210,7 @@ TEST_F(Extraction, ShopSignCopiesTheCodeUnchanged)
     compose();
     child<QLineEdit>("edtzdykuan")->setText(QStringLiteral("not read"));
     extract();
-    EXPECT_EQ(clipboardText(), main->mmoall());
+    EXPECT_EQ(clipboardText(), window->mmoall());
     EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n")));
     EXPECT_EQ(informations(), QStringList{Done});
 }
@@ -228,7 +218,7 @@ TEST_F(Extraction, ShopSignCopiesTheCodeUnchanged)
 TEST_F(Extraction, CustomAreaConvertsForEachEdition)
 {
     compose();
-    const QString code = main->mmoall();
+    const QString code = window->mmoall();
     setCombo("cbb2", 1);
     const std::pair<int, ShopEdition> editions[] = {
         {0, ShopEdition::Professional}, {1, ShopEdition::Tmall}, {2, ShopEdition::Basic}};
@@ -254,7 +244,7 @@ TEST_F(Extraction, CustomAreaConvertsForEachEdition)
 TEST_F(Extraction, ConvertedHeightFollowsTheCustomAreaHeight)
 {
     compose();
-    const QString code = main->mmoall();
+    const QString code = window->mmoall();
     setCombo("cbb2", 1);
     const std::pair<QString, QString> heights[] = {{"400", "400"}, {"401", "381"}, {"", "400"}};
     for (const auto &[height, converted] : heights) {

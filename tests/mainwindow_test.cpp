@@ -36,13 +36,8 @@ bool showsAddress(QWebEngineView *view, const QString &fileName)
     return QTest::qWaitFor([&] { return view->url().fileName() == fileName; }, 20000);
 }
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public WindowTest<Tfrmsearch> {
 protected:
-    template <typename T = QWidget>
-    T *child(const char *name) const
-    {
-        return childOf<T>(window.get(), name);
-    }
     void create() { window = std::make_unique<Tfrmsearch>(); }
     void compose() { child<QAbstractButton>("btn1")->click(); }
     QByteArray fileBytes(const QString &name) const
@@ -53,7 +48,6 @@ protected:
 
     ScriptedDialogs dialogs;
     std::unique_ptr<WorkDir> work = std::make_unique<WorkDir>();
-    std::unique_ptr<Tfrmsearch> window;
 };
 
 TEST_F(MainWindow, StartsWithEveryDefault)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Records every message, dialog and shell open, and answers as told.
@@ -23,6 +24,8 @@ public:
     {
         messages.push_back({true, caption, text});
         events << QStringLiteral("error:") + text;
+        if (whileErrorShown)
+            whileErrorShown();
     }
     void showInformation(QWidget *, const QString &caption, const QString &text) override
     {
@@ -73,4 +76,5 @@ public:
     std::vector<QColor> colourInitials;
     std::deque<QString> fileAnswers;                   // empty: Cancel
     QStringList fileFilters;
+    std::function<void()> whileErrorShown;   // runs while an error box would be open
 };
