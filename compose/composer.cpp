@@ -196,3 +196,60 @@ QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
     code.setText(wrapperText(escaped, overlayHeight, overlayTop, box.text()));
     return code.text();
 }
+
+namespace {
+
+// The fixed markup that wrapperText puts around the custom area's sizes and
+// around the overlay's computed position.
+constexpr QStringView CustomAreaTagHead = u"<div style=\"overflow:hidden;height:";
+constexpr QStringView CustomAreaTagTail = u"px;background-color:#ccc\">";
+constexpr QStringView CustomAreaClose = u"</div>";
+constexpr QStringView OverlayTagHead = u"<div style=\"height:";
+constexpr QStringView OverlayTagTop = u"px;overflow:hidden;position:relative;top:";
+constexpr QStringView OverlayTagLeft = u"px;left:";
+
+// Skips a whole number as intToText writes it; returns its end, or -1.
+qsizetype skipIntText(QStringView text, qsizetype pos)
+{
+    if (pos < text.size() && text[pos] == u'-')
+        ++pos;
+    const qsizetype digits = pos;
+    while (pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9')
+        ++pos;
+    return pos > digits ? pos : -1;
+}
+
+// Whether an overlay's opening tag, up to its left offset, starts at pos.
+bool overlayTagAt(QStringView code, qsizetype pos)
+{
+    if (!code.mid(pos).startsWith(OverlayTagHead))
+        return false;
+    pos = skipIntText(code, pos + OverlayTagHead.size());
+    if (pos < 0 || !code.mid(pos).startsWith(OverlayTagTop))
+        return false;
+    pos = skipIntText(code, pos + OverlayTagTop.size());
+    return pos >= 0 && code.mid(pos).startsWith(OverlayTagLeft);
+}
+
+} // namespace
+
+std::optional<SearchBoxCodeParts> locateSearchBoxCodeParts(QStringView code)
+{
+    if (!code.startsWith(CustomAreaTagHead))
+        return std::nullopt;
+    const qsizetype tagTail = code.indexOf(CustomAreaTagTail, CustomAreaTagHead.size());
+    if (tagTail < 0)
+        return std::nullopt;
+    const qsizetype customHtmlBegin = tagTail + CustomAreaTagTail.size();
+
+    // The overlay comes last and holds only the seller's short texts, so the
+    // search runs from the end.
+    const QString closeThenOverlay = CustomAreaClose.toString() + OverlayTagHead.toString();
+    for (qsizetype at = code.lastIndexOf(closeThenOverlay); at >= customHtmlBegin;
+         at = at > 0 ? code.lastIndexOf(closeThenOverlay, at - 1) : -1) {
+        const qsizetype overlayBegin = at + CustomAreaClose.size();
+        if (overlayTagAt(code, overlayBegin))
+            return SearchBoxCodeParts{customHtmlBegin, overlayBegin};
+    }
+    return std::nullopt;
+}

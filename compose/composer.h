@@ -3,6 +3,9 @@
 #include "compose/searchboxsettings.h"
 
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // Turns the design settings into the search-box code: the custom-area block
 // holding the seller's own HTML, followed by the overlay block with the search
@@ -13,3 +16,22 @@
 // edtwenbenkuan, edtzuosuojin, edtsousuogao, cbbxiankuan, edttop, edtzdygao
 // whose text is not a whole number; nothing is changed then.
 QString ComposeSearchBoxCode(const SearchBoxSettings &settings);
+
+// Where the parts of a search-box code lie that a change of the box itself
+// touches: the custom area's opening tag is [0, customHtmlBegin), the overlay
+// block with the search form is [overlayBegin, end of the code). Between them
+// lie the custom HTML and the custom area's closing tag, which only a change
+// of the custom HTML alters.
+struct SearchBoxCodeParts {
+    qsizetype customHtmlBegin = 0;
+    qsizetype overlayBegin = 0;
+};
+
+// Finds those parts in a code that ComposeSearchBoxCode wrote, by the fixed
+// markup that it puts around the seller's texts. The opening tag ends at the
+// first end of the custom area's style after its height; the overlay block
+// starts at the last overlay opening, so a custom HTML that holds an earlier
+// search-box code is passed over. Returns nothing when the code has not that
+// shape. A setting typed with that markup in it can shift a part's bounds;
+// whoever patches a loaded page by them checks the result in the page.
+std::optional<SearchBoxCodeParts> locateSearchBoxCodeParts(QStringView code);

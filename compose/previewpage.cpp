@@ -1,6 +1,7 @@
 #include "compose/previewpage.h"
 
 #include "base/errors.h"
+#include "compose/composer.h"
 #include "base/linelist.h"
 
 #include <QFileInfo>
@@ -19,6 +20,17 @@ QString previewPageText(const QString &code)
     LineList page;
     page.setText(PreviewNotice + code);
     return page.text();
+}
+
+std::optional<PreviewPageParts> previewPageParts(QStringView pageText)
+{
+    if (!pageText.startsWith(PreviewNotice))
+        return std::nullopt;
+    const qsizetype codeBegin = PreviewNotice.size();
+    const auto code = locateSearchBoxCodeParts(pageText.mid(codeBegin));
+    if (!code)
+        return std::nullopt;
+    return PreviewPageParts{codeBegin, codeBegin + code->customHtmlBegin, codeBegin + code->overlayBegin};
 }
 
 void writePreviewPage(const QString &path, const QString &text)

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 #include <functional>
 
@@ -13,6 +16,19 @@ extern const QString PreviewNotice;
 // The preview page's text: the notice joined to the code's first line, every
 // line followed by CR LF.
 QString previewPageText(const QString &code);
+
+// Where the parts of a preview page lie that a change of the box touches,
+// found as locateSearchBoxCodeParts finds them in the code: the custom area's
+// opening tag is [customAreaBegin, customHtmlBegin), the overlay block with
+// the search form, up to the page's end, starts at overlayBegin. What lies
+// between changes only with the custom HTML. Nothing for a text that is not a
+// preview page.
+struct PreviewPageParts {
+    qsizetype customAreaBegin = 0;
+    qsizetype customHtmlBegin = 0;
+    qsizetype overlayBegin = 0;
+};
+std::optional<PreviewPageParts> previewPageParts(QStringView pageText);
 
 // Writes the text as UTF-8 without a byte-order mark, atomically: the page is
 // written beside the target, flushed to the disk and then renamed over it, so

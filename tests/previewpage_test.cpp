@@ -1,16 +1,21 @@
-// The preview page on the disk: written whole or not at all.
+// The preview page: written whole or not at all, and cut into the parts that
+// a change of the box touches.
 #include "compose/previewpage.h"
 
 #include "base/errors.h"
+#include "base/linebreaks.h"
+#include "compose/composer.h"
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -82,6 +87,87 @@ TEST_F(PreviewPage, WriteErrorLeavesTheOldPageAndNoTemporaryFile)
         }
         EXPECT_EQ(pageBytes(), QByteArray("old")) << failAfter;
         EXPECT_EQ(filesInFolder(), QStringList{"yulan.html"}) << failAfter;
+    }
+}
+
+
+struct Cut {
+    QString areaTag, custom, overlayHead;
+};
+
+// The page cut at the parts' bounds: the custom area's tag, what lies between
+// it and the overlay, and the overlay's opening tag (the page ends with the
+// overlay).
+Cut cut(const QString &page, const PreviewPageParts &parts)
+{
+    const QString overlay = page.sliced(parts.overlayBegin);
+    return Cut{page.sliced(parts.customAreaBegin, parts.customHtmlBegin - parts.customAreaBegin),
+               page.sliced(parts.customHtmlBegin, parts.overlayBegin - parts.customHtmlBegin),
+               overlay.first(overlay.indexOf(u'>') + 1)};
+}
+
+struct PartsCase {
+    const char *name;
+    std::function<void(SearchBoxSettings &)> change;
+    QString areaTag, overlayHead;
+};
+
+TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
+{
+    const QString defaultTag = R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc">)";
+    const QString defaultOverlay = R"(<div style="height:80px;overflow:hidden;position:relative;top:-150px;left:0px;">)";
+    const QString earlierCode = ComposeSearchBoxCode(SearchBoxSettings{});
+    const PartsCase cases[] = {
+        {"defaults", [](SearchBoxSettings &) {}, defaultTag, defaultOverlay},
+        {"sizes and offsets as typed",
+         [](SearchBoxSettings &s) {
+             s.edtzdygao = " $96";
+             s.edtzdykuan = "wide";
+             s.edttop = "-20";
+             s.edtleft = "abc";
+             s.edtsousuogao = "0x10";
+         },
+         R"(<div style="overflow:hidden;height: $96px;width:widepx;background-color:#ccc">)",
+         R"(<div style="height:56px;overflow:hidden;position:relative;top:-170px;left:abcpx;">)"},
+        {"custom HTML without a line end",
+         [](SearchBoxSettings &s) { s.mmozidingyi = "<p>x</p>"; }, defaultTag, defaultOverlay},
+        {"empty custom HTML", [](SearchBoxSettings &s) { s.mmozidingyi.clear(); }, defaultTag, defaultOverlay},
+        {"custom HTML holding an earlier search box",
+         [&](SearchBoxSettings &s) { s.mmozidingyi = earlierCode + "<p>after</p>\n" + earlierCode; }, defaultTag,
+         defaultOverlay},
+        {"hot words and the extra button",
+         [](SearchBoxSettings &s) {
+             s.rb1 = s.chk2 = true;
+             s.mmoreci = "a，</div><div>";
+         },
+         defaultTag, defaultOverlay},
+    };
+    for (const PartsCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchBoxSettings s;
+        c.change(s);
+        const QString page = previewPageText(ComposeSearchBoxCode(s));
+        const auto parts = previewPageParts(page);
+        ASSERT_TRUE(parts);
+        EXPECT_EQ(parts->customAreaBegin, PreviewNotice.size());
+        const Cut pieces = cut(page, *parts);
+        EXPECT_EQ(pieces.areaTag, c.areaTag);
+        EXPECT_EQ(pieces.custom, withCrLfBreaks(s.mmozidingyi) + "</div>");
+        EXPECT_EQ(pieces.overlayHead, c.overlayHead);
+    }
+}
+
+TEST(PreviewPageParts, NothingForOtherTexts)
+{
+    const QString code = ComposeSearchBoxCode(SearchBoxSettings{});
+    const QString page = previewPageText(code);
+    const qsizetype overlay = page.lastIndexOf(QStringLiteral("</div><div style=\"height:"));
+    ASSERT_GT(overlay, 0);
+    for (const QString &text : QStringList{QString(), code, PreviewNotice, "<p>" + page,
+                                page.first(PreviewNotice.size() + 40),   // the tag cut short
+                                page.first(overlay),                     // no overlay
+                                QString(page).replace("top:-150px", "top:x")}) {
+        EXPECT_FALSE(previewPageParts(text)) << text.toStdString();
     }
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "compose/previewpage.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QWebEngineView;
+
+// Keeps the preview view in step with the preview page file. A page whose
+// custom HTML is the same as that of the page the view shows is patched in
+// the loaded page: the custom area's opening tag and the overlay block with
+// the search box are replaced, their new markup cut from the new page text and
+// parsed by the browser as a fresh load of the file would parse it. Any other
+// page, and any patch that cannot be shown to give exactly what a fresh load
+// gives, loads the file instead. A large custom HTML thus takes seconds to
+// load once, and each later change of the box shows within a frame or two.
+//
+// The patch runs in the application's own script world; the view's pages may
+// (and should) run no script of their own. While they may, every page is
+// loaded, since a page's scripts could have changed what the view shows.
+class PreviewPatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit PreviewPatcher(QWebEngineView *view);
+
+    // Shows the preview page whose text was just written to path: patches the
+    // page the view shows when it can, else loads the file. While a patch is
+    // running, or the view is loading an earlier page with the same custom
+    // HTML, the page waits, and only the newest waiting page is shown then.
+    void show(const QString &pageText, const QString &path);
+
+    // Loads the page file, and keeps it as the page later ones may patch.
+    void load(const QString &pageText, const QString &path);
+
+Q_SIGNALS:
+    // The view shows the page last given: patched in place, or loaded.
+    void updated(bool patched);
+
+private:
+    struct Page {
+        QUrl url;
+        QString text;
+        std::optional<PreviewPageParts> parts;
+    };
+
+    static Page makePage(const QString &pageText, const QString &path);
+    static bool sameCustomHtml(const Page &a, const Page &b);
+    bool canPatch(const Page &page) const;
+    void update(const Page &page);
+    void startLoad(const Page &page);
+    void startPatch(const Page &page);
+    void patchDone(const QVariant &result, quint64 generation);
+    void showWaiting();
+    void forgetShownPage();
+
+    void onLoadStarted();
+    void onUrlChanged(const QUrl &url);
+    void onLoadFinished(bool ok);
+
+    QWebEngineView *m_view;
+    std::optional<Page> m_shown;     // the page the view shows, as loaded or patched by us
+    std::optional<Page> m_loading;   // the page our last load is bringing
+    std::optional<Page> m_patching;  // the page a running patch brings
+    std::optional<Page> m_waiting;   // the newest page given while busy
+    bool m_viewLoading = false;
+    bool m_expectStart = false;      // our load has not been reported as started yet
+    quint64 m_generation = 0;        // counts navigations we did not start
+};

@@ -1,0 +1,260 @@
+// The live preview patches the loaded page: after a patch the page must be
+// exactly what a fresh load of the written preview file gives, and whatever
+// cannot be patched so must load the file instead.
+#include "gui/previewpatcher.h"
+
+#include "compose/composer.h"
+#include "compose/previewpage.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/workdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int Timeout = 30000;
+
+// A shop sign as sellers paste it: a picture, a grid of products in a table,
+// links and formatting, every element closed.
+const QString ShopSign = QStringLiteral(
+    "<div style=\"position:relative;width:950px\">\n"
+    "<img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\" width=\"950\" height=\"120\" alt=\"店招\">\n"
+    "<table cellpadding=\"0\"><tr><td><a href=\"https://shop.example/item?id=1\"><b>新品</b> 上市</a></td>\n"
+    "<td><a href=\"https://shop.example/item?id=2\"><i>特价</i>&amp;包邮</a></td></tr></table>\n"
+    "<p>满 199 减 20<br>全场包邮</p></div>\n");
+
+// Page scripts off, as in the program's preview; UTF-8 as the page is written.
+void setUpPreviewView(QWebEngineView &view)
+{
+    view.settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    view.settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
+}
+
+QString runScript(QWebEngineView &view, const QString &script)
+{
+    auto result = std::make_shared<std::optional<QString>>();
+    view.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                               [result](const QVariant &value) { *result = value.toString(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result->has_value(); }, Timeout)) << script.toStdString();
+    return result->value_or(QString());
+}
+
+QString bodyHtml(QWebEngineView &view)
+{
+    return runScript(view, QStringLiteral("document.body.innerHTML"));
+}
+
+// The body of the file as a fresh view loads it.
+QString freshBodyHtml(const QString &path)
+{
+    QWebEngineView fresh;
+    setUpPreviewView(fresh);
+    QSignalSpy loaded(&fresh, &QWebEngineView::loadFinished);
+    fresh.load(QUrl::fromLocalFile(path));
+    EXPECT_TRUE(loaded.wait(Timeout));
+    return bodyHtml(fresh);
+}
+
+SearchBoxSettings baseDesign()
+{
+    SearchBoxSettings s;
+    s.mmozidingyi = ShopSign;
+    s.rb2 = true;
+    s.mmoreci = QStringLiteral("新品，特价，包邮");
+    return s;
+}
+
+class PreviewPatchTest : public ::testing::Test {
+protected:
+    PreviewPatchTest()
+    {
+        setUpPreviewView(view);
+        view.resize(1000, 400);
+    }
+
+    // Writes the design's preview page and shows it; answers whether the
+    // loaded page was patched (false: the file was loaded).
+    bool show(const SearchBoxSettings &design)
+    {
+        const QString text = previewPageText(ComposeSearchBoxCode(design));
+        writePreviewPage(path, text);
+        QSignalSpy updated(&patcher, &PreviewPatcher::updated);
+        patcher.show(text, path);
+        EXPECT_TRUE(updated.wait(Timeout));
+        return !updated.isEmpty() && updated.constLast().at(0).toBool();
+    }
+
+    void expectFreshLoad()
+    {
+        EXPECT_EQ(view.url(), QUrl::fromLocalFile(path));
+        EXPECT_EQ(bodyHtml(view), freshBodyHtml(path));
+    }
+
+    WorkDir dir{false};
+    QString path = dir.file(QStringLiteral("yulan.html"));
+    QWebEngineView view;
+    PreviewPatcher patcher{&view};
+};
+
+struct Change {
+    const char *name;
+    std::function<void(SearchBoxSettings &)> before, after;
+};
+
+void PrintTo(const Change &change, std::ostream *os)
+{
+    *os << change.name;
+}
+
+void none(SearchBoxSettings &) {}
+
+class PatchedLikeFreshLoad : public PreviewPatchTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(PatchedLikeFreshLoad, Change)
+{
+    SearchBoxSettings design = baseDesign();
+    GetParam().before(design);
+    EXPECT_FALSE(show(design));
+    const QString loaded = bodyHtml(view);
+
+    GetParam().after(design);
+    EXPECT_TRUE(show(design));
+    const QString patched = bodyHtml(view);
+    EXPECT_NE(patched, loaded);
+    EXPECT_EQ(patched, freshBodyHtml(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PatchedLikeFreshLoad, ::testing::Values(
+    Change{"ButtonColour", none, [](SearchBoxSettings &s) { s.edtanniubgs = "#c40000"; }},
+    Change{"BoxHeight", none, [](SearchBoxSettings &s) { s.edtsousuogao = "56"; }},
+    Change{"Font", none, [](SearchBoxSettings &s) { s.cbbfont = "微软雅黑"; }},
+    Change{"HotWords", none, [](SearchBoxSettings &s) { s.mmoreci = "连衣裙，T恤 短裤，&<清仓>"; }},
+    Change{"ExtraButtonOn", none, [](SearchBoxSettings &s) { s.chk2 = true; }},
+    Change{"ExtraButtonOff", [](SearchBoxSettings &s) { s.chk2 = true; },
+           [](SearchBoxSettings &s) { s.chk2 = false; }},
+    Change{"HotWordsAbove", none, [](SearchBoxSettings &s) { s.rb2 = false; s.rb1 = true; }},
+    Change{"HotWordsLeftOut", none, [](SearchBoxSettings &s) { s.rb2 = false; }},
+    Change{"HotWordsBelowAgain", [](SearchBoxSettings &s) { s.rb2 = false; s.rb1 = true; },
+           [](SearchBoxSettings &s) { s.rb1 = false; s.rb2 = true; }},
+    Change{"Offsets", none, [](SearchBoxSettings &s) { s.edttop = "-30"; s.edtleft = "120"; }},
+    Change{"CustomAreaSize", none, [](SearchBoxSettings &s) { s.edtzdykuan = "990"; s.edtzdygao = "220"; }},
+    Change{"CustomAreaWidthAsTyped", none, [](SearchBoxSettings &s) { s.edtzdykuan = "auto;border:2px solid red"; }},
+    Change{"CustomAreaWidthWithQuote", [](SearchBoxSettings &s) { s.edtzdykuan = "950\" title=\"x"; },
+           [](SearchBoxSettings &s) { s.edtzdykuan = "960"; }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PreviewPatchTest, ChangesInARowPatchAndTheLastOneShows)
+{
+    SearchBoxSettings design = baseDesign();
+    EXPECT_FALSE(show(design));
+    for (const char *height : {"41", "42", "43"}) {
+        design.edtsousuogao = height;
+        EXPECT_TRUE(show(design)) << height;
+    }
+    expectFreshLoad();
+
+    // Given while the view still loads, pages with the same custom HTML wait
+    // for the load, and only the newest one is patched in.
+    design.mmozidingyi += "<p>new</p>";
+    QSignalSpy updated(&patcher, &PreviewPatcher::updated);
+    for (const char *colour : {"#111", "#222", "#333"}) {
+        design.edtanniubgs = colour;
+        const QString text = previewPageText(ComposeSearchBoxCode(design));
+        writePreviewPage(path, text);
+        patcher.show(text, path);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return updated.size() == 2; }, Timeout));
+    EXPECT_EQ(updated.at(0).at(0).toBool(), false);
+    EXPECT_EQ(updated.at(1).at(0).toBool(), true);
+    QTest::qWait(200);
+    EXPECT_EQ(updated.size(), 2);
+    EXPECT_TRUE(bodyHtml(view).contains("#333"));
+    expectFreshLoad();
+}
+
+TEST_F(PreviewPatchTest, ChangedCustomHtmlLoads)
+{
+    SearchBoxSettings design = baseDesign();
+    EXPECT_FALSE(show(design));
+    design.mmozidingyi.replace("满 199 减 20", "满 299 减 40");
+    EXPECT_FALSE(show(design));
+    expectFreshLoad();
+}
+
+// A page that the custom HTML leaves with an element, a form, a formatting
+// element, a table or a comment open reshapes what follows it, the overlay
+// block included: patching such a page would give a page that no load of the
+// file gives. They load, and show the new design.
+TEST_F(PreviewPatchTest, CustomHtmlLeftOpenLoads)
+{
+    for (const char *untidy : {"<div>open", "<form><p>open form", "<b>bold", "<a href=\"#x\">link",
+                               "<table><tr><td>cell", "<!-- comment", "</div><span>after the area",
+                               "<select><option>one"}) {
+        SCOPED_TRACE(untidy);
+        SearchBoxSettings design = baseDesign();
+        design.mmozidingyi += QString::fromUtf8(untidy);
+        EXPECT_FALSE(show(design));
+        design.edtanniubgs = "#c40000";
+        EXPECT_FALSE(show(design));
+        expectFreshLoad();
+    }
+}
+
+// The page that the view shows is not the one given last: its overlay block
+// was taken out of it, or the view went elsewhere. The file loads.
+TEST_F(PreviewPatchTest, PageThatIsNotTheShownPreviewLoads)
+{
+    const QString other = dir.file(QStringLiteral("other.html"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>another page</p>");
+    file.close();
+
+    const std::function<void()> disturbances[] = {
+        [&] { runScript(view, QStringLiteral("document.body.lastElementChild.remove()")); },
+        [&] { runScript(view, QStringLiteral("document.querySelector('input').setAttribute('value', 'x')")); },
+        [&] {
+            QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+            view.load(QUrl::fromLocalFile(other));
+            EXPECT_TRUE(loaded.wait(Timeout));
+        },
+        [&] {
+            // The same file loaded past the patcher, as "调试 " does.
+            QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+            view.load(QUrl::fromLocalFile(path));
+            EXPECT_TRUE(loaded.wait(Timeout));
+        },
+    };
+    SearchBoxSettings design = baseDesign();
+    int colour = 0;
+    for (const auto &disturb : disturbances) {
+        design.edtanniubgs = QStringLiteral("#%1").arg(++colour * 111);
+        show(design);
+        disturb();
+        design.edtanniubgs = QStringLiteral("#%1").arg(++colour * 111);
+        EXPECT_FALSE(show(design));
+        expectFreshLoad();
+    }
+}
+
+TEST_F(PreviewPatchTest, PageScriptsOnAlwaysLoad)
+{
+    view.settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    SearchBoxSettings design = baseDesign();
+    EXPECT_FALSE(show(design));
+    design.edtanniubgs = "#c40000";
+    EXPECT_FALSE(show(design));
+}
+
+} // namespace
