@@ -163,7 +163,7 @@ bool PreviewPatcher::sameCustomHtml(const Page &a, const Page &b)
 
 bool PreviewPatcher::canPatch(const Page &page) const
 {
-    return m_shown && !m_viewLoading && m_view->url() == page.url
+    return m_shown && !m_view->page()->isLoading() && m_view->url() == page.url
         && !m_view->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled)
         && sameCustomHtml(*m_shown, page);
 }
@@ -182,8 +182,7 @@ void PreviewPatcher::startLoad(const Page &page)
     m_loading = page;
     // A load given while the view loads carries on that loading: no new start
     // is reported then.
-    m_expectStart = !m_viewLoading;
-    m_viewLoading = true;
+    m_expectStart = !m_view->page()->isLoading();
     m_view->load(page.url);
 }
 
@@ -240,7 +239,6 @@ void PreviewPatcher::forgetShownPage()
 
 void PreviewPatcher::onLoadStarted()
 {
-    m_viewLoading = true;
     if (m_expectStart)
         m_expectStart = false;
     else
@@ -255,7 +253,6 @@ void PreviewPatcher::onUrlChanged(const QUrl &url)
 
 void PreviewPatcher::onLoadFinished(bool ok)
 {
-    m_viewLoading = false;
     m_expectStart = false;
     if (m_loading) {
         Page page = *std::exchange(m_loading, std::nullopt);

@@ -10,34 +10,35 @@
 
 class QWebEngineView;
 
-// Keeps the preview view in step with the preview page file. A page whose
-// custom HTML is the same as that of the page the view shows is patched in
-// the loaded page: the custom area's opening tag and the overlay block with
-// the search box are replaced, their new markup cut from the new page text and
-// parsed by the browser as a fresh load of the file would parse it. Any other
-// page, and any patch that cannot be shown to give exactly what a fresh load
-// gives, loads the file instead. A large custom HTML thus takes seconds to
-// load once, and each later change of the box shows within a frame or two.
+// Keeps the preview view in step with the preview page file. When the page
+// the view shows is the last one this patcher brought there (same file, no
+// navigation since) and the new page has the same custom HTML, the loaded page
+// is patched: the custom area's opening tag and the overlay block with the
+// search box are replaced by their new markup, cut from the new page text and
+// parsed by the browser as a load of the file parses it. Any other page, and
+// any patch that cannot be shown to give what a fresh load gives, loads the
+// file instead. A large custom HTML then loads once, and later changes of the
+// box show within a frame or two.
 //
-// The patch runs in the application's own script world; the view's pages may
-// (and should) run no script of their own. While they may, every page is
-// loaded, since a page's scripts could have changed what the view shows.
+// The patch runs in the application's own script world. The view's pages
+// should run no script of their own; while they may, every page is loaded,
+// since a page's scripts could have changed what the view shows.
 class PreviewPatcher : public QObject {
     Q_OBJECT
 public:
     explicit PreviewPatcher(QWebEngineView *view);
 
     // Shows the preview page whose text was just written to path: patches the
-    // page the view shows when it can, else loads the file. While a patch is
-    // running, or the view is loading an earlier page with the same custom
-    // HTML, the page waits, and only the newest waiting page is shown then.
+    // page the view shows when it can, else loads the file. While a patch runs,
+    // or the view loads an earlier page with the same custom HTML, the page
+    // waits; only the newest waiting page is shown when that is done.
     void show(const QString &pageText, const QString &path);
 
     // Loads the page file, and keeps it as the page later ones may patch.
     void load(const QString &pageText, const QString &path);
 
 Q_SIGNALS:
-    // The view shows the page last given: patched in place, or loaded.
+    // The view shows a page given: patched in place, or loaded.
     void updated(bool patched);
 
 private:
@@ -66,7 +67,6 @@ private:
     std::optional<Page> m_loading;   // the page our last load is bringing
     std::optional<Page> m_patching;  // the page a running patch brings
     std::optional<Page> m_waiting;   // the newest page given while busy
-    bool m_viewLoading = false;
     bool m_expectStart = false;      // our load has not been reported as started yet
     quint64 m_generation = 0;        // counts navigations we did not start
 };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,6 +80,7 @@ class PreviewPatchTest : public ::testing::Test {
 protected:
     PreviewPatchTest()
     {
+        EXPECT_TRUE(QDir().mkpath(folder));
         setUpPreviewView(view);
         view.resize(1000, 400);
     }
@@ -102,7 +104,9 @@ protected:
     }
 
     WorkDir dir{false};
-    QString path = dir.file(QStringLiteral("yulan.html"));
+    // A folder name that a file address writes with escapes.
+    QString folder = dir.file(QStringLiteral("预览 100%"));
+    QString path = folder + QStringLiteral("/yulan.html");
     QWebEngineView view;
     PreviewPatcher patcher{&view};
 };
@@ -180,6 +184,24 @@ TEST_F(PreviewPatchTest, ChangesInARowPatchAndTheLastOneShows)
     QTest::qWait(200);
     EXPECT_EQ(updated.size(), 2);
     EXPECT_TRUE(bodyHtml(view).contains("#333"));
+    expectFreshLoad();
+}
+
+// "调试 " loads the page whatever changed; later changes patch what it loaded.
+TEST_F(PreviewPatchTest, LoadAlwaysLoadsAndLaterChangesPatch)
+{
+    SearchBoxSettings design = baseDesign();
+    EXPECT_FALSE(show(design));
+    design.edtanniubgs = "#c40000";
+    const QString text = previewPageText(ComposeSearchBoxCode(design));
+    writePreviewPage(path, text);
+    QSignalSpy updated(&patcher, &PreviewPatcher::updated);
+    patcher.load(text, path);
+    ASSERT_TRUE(updated.wait(Timeout));
+    EXPECT_FALSE(updated.constLast().at(0).toBool());
+
+    design.edtsousuogao = "48";
+    EXPECT_TRUE(show(design));
     expectFreshLoad();
 }
 
