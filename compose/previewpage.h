@@ -4,9 +4,8 @@
 #include <QString>
 #include <QStringView>
 
-#include <optional>
-
 #include <functional>
+#include <optional>
 
 class QIODevice;
 
