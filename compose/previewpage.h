@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QByteArray>
+#include "base/atomicfile.h"
+
 #include <QString>
 #include <QStringView>
 
-#include <functional>
 #include <optional>
-
-class QIODevice;
 
 // The red notice that heads the preview page (never the copied code).
 extern const QString PreviewNotice;
@@ -35,11 +33,10 @@ std::optional<PreviewPageParts> previewPageParts(QStringView pageText);
 // is replaced, not followed. Throws FileError "Cannot create file "<path>".
 // <reason>" when the page cannot be created, and "Stream write error" when
 // writing fails; the old page then stays as it was and nothing is left beside
-// it.
+// it. The writing is writeFileAtomically's, which design files share.
 void writePreviewPage(const QString &path, const QString &text);
 
-// Puts the page's bytes into the temporary file; true when all of them were
-// written. The page's own writer writes them straight in; a test's writer can
-// route them through a device that fails part way.
-using PageWriter = std::function<bool(QIODevice &file, const QByteArray &bytes)>;
+// The same with the page's bytes put into the temporary file by the writer, so
+// that a test can route them through a device that fails part way.
+using PageWriter = BytesWriter;
 void writePreviewPage(const QString &path, const QString &text, const PageWriter &write);
