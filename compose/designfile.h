@@ -1,0 +1,20 @@
+#pragma once
+
+#include "compose/searchboxsettings.h"
+
+#include <QString>
+
+// A design file keeps one design: the settings JSON that searchbox-compose
+// reads and `searchbox-compose --defaults` prints, as UTF-8 text with the keys
+// in the window's order, pretty-printed so that two versions diff well.
+
+// Reads and checks the whole file. A missing key takes its default. Throws
+// FileError "Cannot open design file "<path>". <problem>" when the file cannot
+// be read, is not UTF-8 text, or is not a valid settings object (malformed, an
+// unknown key, a value of the wrong type, a NUL character); nothing is
+// returned then, so the caller changes nothing.
+SearchBoxSettings readDesignFile(const QString &path);
+
+// Writes the design atomically, as the preview page is written. Throws
+// FileError as writeFileAtomically does.
+void writeDesignFile(const QString &path, const SearchBoxSettings &settings);

@@ -1,0 +1,126 @@
+// Design files: what is written, that it reads back whole, and that a bad
+// file is refused with the problem named.
+#include "compose/designfile.h"
+#include "base/errors.h"
+#include "compose/settingsjson.h"
+
+#include "tests/support/qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class DesignFile : public ::testing::Test {
+protected:
+    QString file(const QString &name) const { return dir.filePath(name); }
+    QByteArray bytes(const QString &name) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void put(const QString &name, const QByteArray &content) const
+    {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+    QTemporaryDir tmp;
+    QDir dir{tmp.path()};
+};
+
+// Every kind of text a seller may type, and a state the window starts in.
+SearchBoxSettings unusualDesign()
+{
+    SearchBoxSettings s;
+    s.edtshop = QStringLiteral("https://shop.example");
+    s.cbbfont = QStringLiteral("\"Microsoft YaHei\", \\serif\t");
+    s.mmoreci = QStringLiteral("新品，\"a，b\"\r\n第二行\u00A0😀");
+    s.mmozidingyi = QStringLiteral("<p>\x01</p>\r\n<img src=\"a.png\">");
+    s.cbb1 = QStringLiteral("天猫版");
+    s.cbb2 = QStringLiteral("自定义");
+    s.rb2 = true;
+    s.chk2 = true;
+    return s;
+}
+
+TEST_F(DesignFile, ReadsBackWholeAndSavesTheSameBytes)
+{
+    const SearchBoxSettings design = unusualDesign();
+    writeDesignFile(file("a.json"), design);
+    const QByteArray saved = bytes("a.json");
+    // The settings JSON of the tools, keys in the window's order, one per line,
+    // text as UTF-8 rather than escapes so that two versions diff well.
+    EXPECT_EQ(saved, settingsToJson(design));
+    EXPECT_TRUE(saved.startsWith("{\n    \"edtshop\": \"https://shop.example\",\n    \"edttop\": \"0\",\n"));
+    EXPECT_TRUE(saved.endsWith(",\n    \"rb1\": false,\n    \"rb2\": true,\n    \"chk2\": true\n}\n"));
+    EXPECT_TRUE(saved.contains("\"cbb2\": \"自定义\""));
+
+    EXPECT_EQ(readDesignFile(file("a.json")), design);
+    writeDesignFile(file("b.json"), readDesignFile(file("a.json")));
+    EXPECT_EQ(bytes("b.json"), saved);
+}
+
+TEST_F(DesignFile, MissingKeysTakeTheirDefaults)
+{
+    put("short.json", R"({"edtanniuzi": "找", "rb1": true})");
+    SearchBoxSettings expected;
+    expected.edtanniuzi = QStringLiteral("找");
+    expected.rb1 = true;
+    EXPECT_EQ(readDesignFile(file("short.json")), expected);
+}
+
+TEST_F(DesignFile, BadFilesAreRefusedNamingTheProblem)
+{
+    struct Case {
+        const char *name;
+        QByteArray content;
+        QString problem;
+    } cases[] = {
+        {"malformed", R"({"edtshop": "x",)", "malformed JSON"},
+        {"empty", "", "malformed JSON"},
+        {"array", "[]", "must be a JSON object"},
+        {"unknown-key", R"({"edtshop": "x", "edtcolour": "red"})", "unknown setting \"edtcolour\""},
+        {"number", R"({"edtwenbenkuan": 200})", "\"edtwenbenkuan\" must be a string"},
+        {"string-flag", R"({"rb1": "true"})", "\"rb1\" must be true or false"},
+        {"escaped-nul", R"({"edtanniuzi": "a\u0000b"})", "\"edtanniuzi\" holds a NUL character"},
+        {"raw-nul", QByteArray("{\"mmozidingyi\": \"a") + '\0' + "b\"}", "\"mmozidingyi\" holds a NUL character"},
+        {"gbk", "{\"edtanniuzi\": \"\xCB\xD1\xCB\xF7\"}", "not UTF-8 text"},
+        {"utf16", QByteArray("\xFF\xFE{\0}\0", 6), "not UTF-8 text"},
+    };
+    for (const Case &c : cases) {
+        const QString name = QLatin1String(c.name) + QStringLiteral(".json");
+        put(name, c.content);
+        try {
+            readDesignFile(file(name));
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const FileError &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot open design file \"%1\". ").arg(file(name))))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(c.problem)) << c.name << ": " << e.message().toStdString();
+        }
+    }
+
+    EXPECT_THROW(readDesignFile(file("missing.json")), FileError);
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("folder.json")));
+    EXPECT_THROW(readDesignFile(file("folder.json")), FileError);
+}
+
+TEST_F(DesignFile, SaveThatCannotReplaceTheTargetLeavesNothingBehind)
+{
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("taken.json/inside")));
+    try {
+        writeDesignFile(file("taken.json"), SearchBoxSettings{});
+        ADD_FAILURE() << "saved over a folder";
+    } catch (const FileError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(file("taken.json"))))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken.json"});
+}
+
+} // namespace
