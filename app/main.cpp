@@ -1,5 +1,6 @@
 #include "app/startpagecheck.h"
 #include "base/appinfo.h"
+#include "gui/apptitle.h"
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
 
@@ -20,6 +21,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppInfo::DesktopId));
     installQtChineseTranslations(&app);
     Tfrmsearch window;
+    // "SearchBox FILE" starts with that design; a bad file is reported and
+    // the window starts with the defaults.
+    if (const QStringList args = app.arguments(); args.size() > 1)
+        guarded(&window, [&] { window.openDesign(args.at(1)); });
     window.show();
     quitAfterStartPageIfAsked(&window);
     return app.exec();

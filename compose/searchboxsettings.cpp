@@ -38,3 +38,13 @@ std::span<const FlagSettingField> flagSettingFields()
 {
     return flagFields;
 }
+
+QStringList shopTypeItems()
+{
+    return {QStringLiteral("专业版"), QStringLiteral("天猫版"), QStringLiteral("基础版")};
+}
+
+QStringList sceneItems()
+{
+    return {QStringLiteral("店招"), QStringLiteral("自定义")};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -106,3 +107,9 @@ struct FlagSettingField {
 
 std::span<const TextSettingField> textSettingFields();
 std::span<const FlagSettingField> flagSettingFields();
+
+// The items of the two drop-downs that are read by the position of their text:
+// the shop type cbb1 (professional, Tmall, basic) and the scene cbb2 (the shop
+// sign, another custom area). A text that is no item has no position (-1).
+QStringList shopTypeItems();
+QStringList sceneItems();

@@ -1,32 +1,13 @@
 #include "gui/bannerextraction.h"
 
 #include "gui/apptitle.h"
-#include "gui/tfrmtonglan3.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <memory>
-
 namespace {
 
 const QString Caption = QStringLiteral("提示信息");
-
-void copyAsBanner(QWidget *mainWindow, const QString &code, std::optional<ShopEdition> edition,
-                  const QString &width, const QString &height)
-{
-    // A fresh converter, for this call only and destroyed on every path. It
-    // is driven as a person would: writing the height makes the converted
-    // height follow it, and a bad height fails before the width is read.
-    const auto converter = std::make_unique<Tfrmtonglan3>(mainWindow);
-    converter->setObjectName(QStringLiteral("zhuanhua"));
-    if (edition)
-        converter->selectEdition(*edition);
-    converter->setCode(code);
-    converter->setWidthText(width);
-    converter->setHeightText(height);
-    converter->btn1Click();
-}
 
 } // namespace
 
@@ -39,16 +20,12 @@ void extractCode(QWidget *mainWindow, const QString &code, std::optional<Extract
     }
     if (!scene) {
         // Nothing was copied, so the seller is asked to choose the scene.
-        showInformation(mainWindow, Caption, QStringLiteral("请先在“应用场景”中选择店招或自定义，再提取代码！"));
+        showInformation(mainWindow, Caption, ChooseSceneMessage);
         return;
     }
-    switch (*scene) {
-    case ExtractionScene::ShopSign:
-        QGuiApplication::clipboard()->setText(code);
-        break;
-    case ExtractionScene::CustomArea:
-        copyAsBanner(mainWindow, code, edition, width, height);
-        break;
-    }
+    // The same text as searchbox-compose --extract, without a converter window.
+    const QString copied =
+        extractedCode(code, *scene, edition.value_or(ShopEdition::Professional), width, height);
+    QGuiApplication::clipboard()->setText(copied);
     showInformation(mainWindow, Caption, QStringLiteral("代码调试并提取完毕，放置到店铺自定义源码区中吧！"));
 }

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "banner/bannerconverter.h"
+#include "banner/extraction.h"
 
 #include <QString>
 
 #include <optional>
 
 class QWidget;
-
-// Where the extracted code goes.
-enum class ExtractionScene {
-    ShopSign,     // "店招": the code as it is
-    CustomArea,   // "自定义": the code as a full-width banner block
-};
 
 // "提取": puts the composed code on the clipboard, unchanged for the shop sign
 // or converted into a full-width banner for the shop's edition in a custom

@@ -1,5 +1,6 @@
 #include "gui/controltext.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -52,6 +53,20 @@ void setControlText(QWidget *root, const QString &name, const QString &text)
         setMemoText(memo, text);
     else
         qFatal("no settings control named %s", qPrintable(name));
+}
+
+void onChange(QWidget *control, std::function<void()> handler)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        QObject::connect(edit, &QLineEdit::textChanged, edit, std::move(handler));
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        QObject::connect(combo, &QComboBox::currentTextChanged, combo, std::move(handler));
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, std::move(handler));
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        QObject::connect(button, &QAbstractButton::toggled, button, std::move(handler));
+    else
+        qFatal("no settings control named %s", qPrintable(control ? control->objectName() : QString()));
 }
 
 namespace {

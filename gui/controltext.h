@@ -22,6 +22,11 @@ int comboPosition(const QComboBox *combo);
 QString controlText(const QWidget *root, const QString &name);
 void setControlText(QWidget *root, const QString &name, const QString &text);
 
+// Calls the handler whenever the settings control's value changes, typed or
+// written by the program: the text of an edit field, drop-down or memo, the
+// state of a check box or radio button.
+void onChange(QWidget *control, std::function<void()> handler);
+
 // Calls the handler on every left-button double-click, or click, on the
 // widget (on a scroll area's viewport for memos).
 void onDoubleClick(QWidget *widget, std::function<void()> handler);

@@ -20,8 +20,16 @@ public:
     virtual void showInformation(QWidget *owner, const QString &caption, const QString &text) = 0;
     // The chosen colour, or nothing when the dialog was cancelled.
     virtual std::optional<QColor> chooseColor(QWidget *owner, const QColor &initial) = 0;
-    // The chosen file, or the empty text when the dialog was cancelled.
-    virtual QString chooseFileToOpen(QWidget *owner, const QString &filter) = 0;
+    // The chosen file, or the empty text when the dialog was cancelled. The
+    // dialog starts in the directory, or in the working directory without one.
+    virtual QString chooseFileToOpen(QWidget *owner, const QString &filter, const QString &directory = QString()) = 0;
+    // The file to save to (the dialog confirms replacing one), or the empty
+    // text when cancelled. A name typed without an extension gets the suffix.
+    virtual QString chooseFileToSave(QWidget *owner, const QString &filter, const QString &suggestedFile,
+                                     const QString &suffix) = 0;
+    // Asks whether to save changes before they are discarded: 保存, 不保存, 取消.
+    enum class SaveAnswer { Save, Discard, Cancel };
+    virtual SaveAnswer askToSave(QWidget *owner, const QString &caption, const QString &text) = 0;
     // Hands an address to the desktop's default handler; the result is ignored.
     virtual void openAddress(const QString &address) = 0;
 

@@ -12,23 +12,60 @@
 #include "gui/windowplacement.h"
 #include "compose/htmlcolor.h"
 #include "compose/offsetslider.h"
+#include "compose/designfile.h"
 #include "compose/previewpage.h"
 #include "compose/searchboxsettings.h"
 
-#include <algorithm>
-
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStatusBar>
 #include <QUrl>
 #include <QWebEngineSettings>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
 const QString PreviewFileName = QStringLiteral("yulan.html");
+const QString DesignFilter = QStringLiteral("设计文件 (*.json);;所有文件 (*)");
+constexpr int RecentDesignCount = 8;
+constexpr int LivePreviewDelay = 300;   // milliseconds after the last change
+
+// The 最近打开 list, most recent first, kept in the user's settings.
+QStringList recentDesigns()
+{
+    const QSettings store(QStringLiteral("searchbox-designer"), QStringLiteral("searchbox-designer"));
+    return store.value(QStringLiteral("recentDesigns")).toStringList().mid(0, RecentDesignCount);
+}
+
+void setRecentDesigns(const QStringList &paths)
+{
+    QSettings store(QStringLiteral("searchbox-designer"), QStringLiteral("searchbox-designer"));
+    store.setValue(QStringLiteral("recentDesigns"), paths);
+}
+
+// The row layout that holds the widget, searched through nested layouts.
+QBoxLayout *rowHolding(QLayout *layout, QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    if (auto *row = qobject_cast<QBoxLayout *>(layout); row && row->indexOf(widget) >= 0)
+        return row;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QBoxLayout *row = rowHolding(layout->itemAt(i)->layout(), widget))
+            return row;
+    return nullptr;
+}
 
 // The colour dialog's value: red in the lowest byte, then green, then blue.
 std::uint32_t colourValue(const QColor &c)
@@ -48,7 +85,20 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
 {
     Q_INIT_RESOURCE(resources);   // the icons live in a static library
     ui->setupUi(this);
-    setWindowTitle(mainWindowCaption());
+    m_caption = mainWindowCaption();
+    m_livePreviewTimer.setSingleShot(true);
+    m_livePreviewTimer.setInterval(LivePreviewDelay);
+    m_titleTimer.setSingleShot(true);
+    m_titleTimer.setInterval(0);
+
+    // A design may hold a longer text than an edit field takes by default.
+    for (const TextSettingField &f : textSettingFields()) {
+        QWidget *control = findChild<QWidget *>(QLatin1String(f.name));
+        if (auto *combo = qobject_cast<QComboBox *>(control))
+            control = combo->lineEdit();
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->setMaxLength(std::numeric_limits<int>::max());
+    }
     writeSettings(SearchBoxSettings{});   // every start shows the defaults
     completeToItems(ui->cbbsousuostyle);
 
@@ -62,6 +112,16 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     // custom-code area drops them too. Its images still load. The image-space
     // view shows a marketplace page and keeps its scripts.
     ui->ewbcr2->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+
+    addLivePreviewCheckBox();
+    // The status line shows the live preview's errors; it is there while the
+    // live preview is on.
+    auto *status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("stbzhuangtai"));
+    setStatusBar(status);
+    status->hide();
+    fillRecentDesigns();
+    updateTitle();
 
     wire();
     FormCreate();
@@ -88,12 +148,45 @@ void Tfrmsearch::wire()
     on(ui->N6, &QAction::triggered, &Tfrmsearch::N6Click);
     on(ui->N7, &QAction::triggered, &Tfrmsearch::N7Click);
     on(ui->N8, &QAction::triggered, &Tfrmsearch::N8Click);
+    on(ui->N10, &QAction::triggered, &Tfrmsearch::N10Click);
+    on(ui->N11, &QAction::triggered, &Tfrmsearch::N11Click);
+    on(ui->N12, &QAction::triggered, &Tfrmsearch::N12Click);
+    on(ui->N13, &QAction::triggered, &Tfrmsearch::N13Click);
+    on(ui->N15, &QAction::toggled, &Tfrmsearch::N15Click);
+    // The menu command and the check box are one switch.
+    connect(m_chkshishi, &QCheckBox::toggled, ui->N15, &QAction::setChecked);
+    connect(ui->N15, &QAction::toggled, m_chkshishi, &QCheckBox::setChecked);
+    on(&m_livePreviewTimer, &QTimer::timeout, &Tfrmsearch::refreshLivePreview);
+    on(&m_titleTimer, &QTimer::timeout, &Tfrmsearch::updateTitle);
+    for (const TextSettingField &f : textSettingFields())
+        onChange(findChild<QWidget *>(QLatin1String(f.name)), [this] { guarded(this, [this] { settingChanged(); }); });
+    for (const FlagSettingField &f : flagSettingFields())
+        onChange(findChild<QWidget *>(QLatin1String(f.name)), [this] { guarded(this, [this] { settingChanged(); }); });
 
     onDoubleClick(ui->mmozidingyi, [this] { guarded(this, [this] { mmozidingyiDblClick(); }); });
     onDoubleClick(ui->mmoreci, [this] { guarded(this, [this] { mmoreciDblClick(); }); });
-    for (QLineEdit *field : {ui->edtwenbenbgs, ui->edtwenbenzs, ui->edtanniubgs, ui->edtanniuwzs, ui->edtrecise,
-                             ui->edtshoucangbgs, ui->edtshoucangwzs})
+    for (QLineEdit *field : colourFields())
         onDoubleClick(field, [this, field] { guarded(this, [&] { colourFieldDblClick(field); }); });
+}
+
+QList<QLineEdit *> Tfrmsearch::colourFields() const
+{
+    return {ui->edtwenbenbgs, ui->edtwenbenzs, ui->edtanniubgs, ui->edtanniuwzs, ui->edtrecise,
+            ui->edtshoucangbgs, ui->edtshoucangwzs};
+}
+
+void Tfrmsearch::addLivePreviewCheckBox()
+{
+    QWidget *bar = ui->btn1->parentWidget();
+    m_chkshishi = new QCheckBox(QStringLiteral("实时预览"), bar);
+    m_chkshishi->setObjectName(QStringLiteral("chkshishi"));
+    if (QBoxLayout *row = rowHolding(bar->layout(), ui->btn1)) {
+        row->insertWidget(row->indexOf(ui->btn1) + 1, m_chkshishi);
+    } else {
+        m_chkshishi->adjustSize();
+        const QRect button = ui->btn1->geometry();
+        m_chkshishi->move(button.right() + 6, button.center().y() - m_chkshishi->height() / 2);
+    }
 }
 
 SearchBoxSettings Tfrmsearch::readSettings() const
@@ -106,13 +199,13 @@ SearchBoxSettings Tfrmsearch::readSettings() const
     return settings;
 }
 
-void Tfrmsearch::writeSettings(const SearchBoxSettings &settings)
+void Tfrmsearch::FormCreate()
 {
-    // A drop-down keeps the item position it has and shows the setting's text.
-    for (const TextSettingField &f : textSettingFields())
-        setControlText(this, QLatin1String(f.name), settings.*(f.member));
-    for (const FlagSettingField &f : flagSettingFields())
-        findChild<QAbstractButton *>(QLatin1String(f.name))->setChecked(settings.*(f.member));
+    // A database that cannot be opened is reported, and the start page is
+    // still loaded: the seller can put search.db in place and choose again.
+    guarded(this, [this] { m_presets.open(QDir::currentPath() + QStringLiteral("/search.db")); });
+    ui->ewbcr2->load(QUrl(Addresses::homePage()));
+    // A top-level Qt window owns its taskbar entry already; no window style to add.
 }
 
 void Tfrmsearch::placeOnScreen()
@@ -127,15 +220,6 @@ void Tfrmsearch::placeOnScreen()
         move(centredPosition(s->availableGeometry(), frameGeometry().size()));
 }
 
-void Tfrmsearch::FormCreate()
-{
-    // A database that cannot be opened is reported, and the start page is
-    // still loaded: the seller can put search.db in place and choose again.
-    guarded(this, [this] { m_presets.open(QDir::currentPath() + QStringLiteral("/search.db")); });
-    ui->ewbcr2->load(QUrl(Addresses::homePage()));
-    // A top-level Qt window owns its taskbar entry already; no window style to add.
-}
-
 void Tfrmsearch::showEvent(QShowEvent *event)
 {
     // Sized and placed when first shown, for the font the window has then.
@@ -146,8 +230,134 @@ void Tfrmsearch::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
 }
 
+void Tfrmsearch::writeSettings(const SearchBoxSettings &settings)
+{
+    {
+        // A drop-down keeps the item position it has and shows the setting's
+        // text. The preset chooser's text would load a preset over the design.
+        const QSignalBlocker presetChooser(ui->cbbsousuostyle);
+        for (const TextSettingField &f : textSettingFields())
+            setControlText(this, QLatin1String(f.name), settings.*(f.member));
+    }
+    // A design may select neither radio button, the state at start that no
+    // click brings back. With both set, the hot words go above, as the
+    // composer reads them.
+    const QList<QAbstractButton *> hotWordPlaces = {ui->rb1, ui->rb2};
+    for (QAbstractButton *rb : hotWordPlaces)
+        rb->setAutoExclusive(false);
+    ui->rb1->setChecked(settings.rb1);
+    ui->rb2->setChecked(settings.rb2 && !settings.rb1);
+    for (QAbstractButton *rb : hotWordPlaces)
+        rb->setAutoExclusive(true);
+    ui->chk2->setChecked(settings.chk2);
+    // A colour picked before no longer shows the field's value.
+    for (QLineEdit *field : colourFields())
+        field->setStyleSheet(QString());
+    settingChanged();
+}
+
+void Tfrmsearch::settingChanged()
+{
+    m_titleTimer.start();
+    if (ui->N15->isChecked())
+        m_livePreviewTimer.start();
+}
+
+void Tfrmsearch::updateTitle()
+{
+    if (m_designPath.isEmpty()) {
+        setWindowTitle(m_caption);
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(m_caption + QStringLiteral(" - ") + QFileInfo(m_designPath).fileName() + QStringLiteral("[*]"));
+    setWindowModified(readSettings() != m_designInFile);
+}
+
+void Tfrmsearch::openDesign(const QString &path)
+{
+    const SearchBoxSettings design = readDesignFile(path);   // a bad file stops here, nothing changed
+    writeSettings(design);
+    m_designPath = QFileInfo(path).absoluteFilePath();
+    // The window's memos keep CR LF line ends; the design is what it shows.
+    m_designInFile = readSettings();
+    rememberRecentDesign(m_designPath);
+    updateTitle();
+}
+
+void Tfrmsearch::openRecentDesign(const QString &path)
+{
+    if (mayDiscardDesign())
+        openDesign(path);
+}
+
+void Tfrmsearch::saveDesign(const QString &path)
+{
+    const SearchBoxSettings design = readSettings();
+    writeDesignFile(path, design);
+    m_designPath = QFileInfo(path).absoluteFilePath();
+    m_designInFile = design;
+    rememberRecentDesign(m_designPath);
+    updateTitle();
+}
+
+bool Tfrmsearch::mayDiscardDesign()
+{
+    // A design that never had a file goes without a question, as it always has.
+    if (m_designPath.isEmpty() || readSettings() == m_designInFile)
+        return true;
+    const QString question =
+        QStringLiteral("设计“%1”已修改，是否保存？").arg(QFileInfo(m_designPath).fileName());
+    switch (Dialogs::current().askToSave(this, AppTitle::get(), question)) {
+    case Dialogs::SaveAnswer::Save:
+        saveDesign(m_designPath);   // a failure is reported and nothing is discarded
+        return true;
+    case Dialogs::SaveAnswer::Discard:
+        return true;
+    case Dialogs::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+QString Tfrmsearch::designDirectory() const
+{
+    const QString recent = m_designPath.isEmpty() ? recentDesigns().value(0) : m_designPath;
+    return recent.isEmpty() ? QDir::homePath() : QFileInfo(recent).absolutePath();
+}
+
+void Tfrmsearch::rememberRecentDesign(const QString &path)
+{
+    QStringList paths = recentDesigns();
+    paths.removeAll(path);
+    paths.prepend(path);
+    setRecentDesigns(paths.mid(0, RecentDesignCount));
+    fillRecentDesigns();
+}
+
+void Tfrmsearch::fillRecentDesigns()
+{
+    ui->N14->clear();
+    const QStringList paths = recentDesigns();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QString shown = paths[i];
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));   // a "&" in a path is no access key
+        QAction *entry = ui->N14->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        connect(entry, &QAction::triggered, this,
+                [this, path = paths[i]] { guarded(this, [&] { openRecentDesign(path); }); });
+    }
+    ui->N14->menuAction()->setEnabled(!paths.isEmpty());
+}
+
 void Tfrmsearch::closeEvent(QCloseEvent *event)
 {
+    bool mayClose = false;
+    guarded(this, [&] { mayClose = mayDiscardDesign(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    m_livePreviewTimer.stop();   // no refresh may write the page again after it is deleted
     guarded(this, [this] { FormClose(); });
     event->accept();
 }
@@ -158,45 +368,93 @@ void Tfrmsearch::FormClose()
     QFile::remove(PreviewFileName);
 }
 
+QString Tfrmsearch::previewPath() const
+{
+    return QDir::currentPath() + QLatin1Char('/') + PreviewFileName;
+}
+
 void Tfrmsearch::btn1Click()
 {
     const QString code = ComposeSearchBoxCode(readSettings());
     m_mmoall = code;
-    showPreview(code);
-}
-
-void Tfrmsearch::showPreview(const QString &code)
-{
-    const QString path = QDir::currentPath() + QLatin1Char('/') + PreviewFileName;
+    const QString path = previewPath();
     writePreviewPage(path, previewPageText(code));
     ui->rzpgcntrl2->setCurrentWidget(ui->rztbshtyulan);
     ui->ewbcr2->load(QUrl::fromLocalFile(path));
 }
 
-namespace {
-
-// The scene drop-down's items in order; a typed text selects none.
-std::optional<ExtractionScene> sceneAt(int position)
+void Tfrmsearch::N15Click()
 {
-    switch (position) {
-    case 0: return ExtractionScene::ShopSign;
-    case 1: return ExtractionScene::CustomArea;
-    default: return std::nullopt;
+    const bool on = ui->N15->isChecked();
+    statusBar()->setVisible(on);
+    if (on) {
+        refreshLivePreview();
+    } else {
+        m_livePreviewTimer.stop();
+        statusBar()->clearMessage();
     }
 }
 
-// The shop-type drop-down's items in order; a typed text selects none.
-std::optional<ShopEdition> editionAt(int position)
+void Tfrmsearch::refreshLivePreview()
 {
-    switch (position) {
-    case 0: return ShopEdition::Professional;
-    case 1: return ShopEdition::Tmall;
-    case 2: return ShopEdition::Basic;
-    default: return std::nullopt;
+    // Mid-typing a size is often not a number yet: no box, the last good
+    // preview stays, and the status line says why until the next good compose.
+    const QString path = previewPath();
+    QString page;
+    try {
+        m_mmoall = ComposeSearchBoxCode(readSettings());
+        page = previewPageText(m_mmoall);
+        writePreviewPage(path, page);
+    } catch (const AppError &e) {
+        statusBar()->showMessage(withFullStop(e.message()));
+        return;
     }
+    statusBar()->clearMessage();
+    showPreview(page, path);
 }
 
-} // namespace
+void Tfrmsearch::showPreview(const QString &pageText, const QString &path)
+{
+    Q_UNUSED(pageText);   // the view reads the page from the file
+    // Loading the address that the view shows reloads the page in place: the
+    // engine keeps the seller's place in a long page.
+    ui->ewbcr2->load(QUrl::fromLocalFile(path));
+}
+
+void Tfrmsearch::N10Click()
+{
+    if (!mayDiscardDesign())
+        return;
+    writeSettings(SearchBoxSettings{});
+    m_designPath.clear();
+    updateTitle();
+}
+
+void Tfrmsearch::N11Click()
+{
+    if (!mayDiscardDesign())
+        return;
+    const QString path = Dialogs::current().chooseFileToOpen(this, DesignFilter, designDirectory());
+    if (!path.isEmpty())
+        openDesign(path);
+}
+
+void Tfrmsearch::N12Click()
+{
+    if (m_designPath.isEmpty())
+        N13Click();
+    else
+        saveDesign(m_designPath);
+}
+
+void Tfrmsearch::N13Click()
+{
+    const QString suggested =
+        m_designPath.isEmpty() ? designDirectory() + QStringLiteral("/搜索框.json") : m_designPath;
+    const QString path = Dialogs::current().chooseFileToSave(this, DesignFilter, suggested, QStringLiteral("json"));
+    if (!path.isEmpty())
+        saveDesign(path);
+}
 
 void Tfrmsearch::btntiquClick()
 {

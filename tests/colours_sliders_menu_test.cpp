@@ -206,7 +206,7 @@ TEST_F(Aids, MenuBarEntriesInOrderWithAccessKeys)
     QStringList entries;
     for (QAction *a : child<QMenuBar>("mm1")->actions())
         entries << a->text();
-    EXPECT_EQ(entries, (QStringList{"官方网站(&W)", "★视频教程★(&V)", "检测更新(&N)", "关于软件(&A)", "淘宝网店(&T)"}));
+    EXPECT_EQ(entries, (QStringList{"官方网站(&W)", "★视频教程★(&V)", "检测更新(&N)", "关于软件(&A)", "淘宝网店(&T)", "设计(&D)"}));
     QStringList tutorials;
     for (QAction *a : child<QMenu>("N2")->actions())
         tutorials << a->text();

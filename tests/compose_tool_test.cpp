@@ -1,4 +1,5 @@
 // Runs the built searchbox-compose tool as a seller's script would.
+#include "banner/extraction.h"
 #include "compose/composer.h"
 #include "compose/settingsjson.h"
 
@@ -101,6 +102,77 @@ TEST(ComposeTool, DefaultsRoundTrip)
     const ToolRun code = compose({"-"}, defaults.out);
     EXPECT_EQ(code.exitCode, 0);
     EXPECT_EQ(code.out, ComposeSearchBoxCode(SearchBoxSettings{}).toUtf8());
+}
+
+SearchBoxSettings customArea(const QString &shopType, const QString &width, const QString &height)
+{
+    SearchBoxSettings s;
+    s.rb2 = true;
+    s.cbb2 = QStringLiteral("自定义");
+    s.cbb1 = shopType;
+    s.edtzdykuan = width;
+    s.edtzdygao = height;
+    return s;
+}
+
+TEST(ComposeTool, ExtractGivesWhatTheExtractionCopies)
+{
+    SearchBoxSettings sign;
+    sign.cbb1 = QStringLiteral("天猫版");
+    sign.edtzdykuan = QStringLiteral("not read for the shop sign");
+    using E = ShopEdition;
+    struct Case {
+        SearchBoxSettings design;
+        BannerInputs banner;   // no edition: the code as it is
+    } cases[] = {
+        {sign, {}},
+        {customArea("专业版", "950", "150"), {E::Professional, "950", "150", "130", {}, {}}},
+        {customArea("天猫版", "950", "150"), {E::Tmall, "950", "150", "130", {}, {}}},
+        {customArea("基础版", "950", "150"), {E::Basic, "950", "150", "130", {}, {}}},
+        {customArea("旗舰版", "950", "150"), {E::Professional, "950", "150", "130", {}, {}}},   // typed: none selected
+        {customArea("专业版", "750", "400"), {E::Professional, "750", "400", "400", {}, {}}},
+    };
+    for (Case &c : cases) {
+        const QString code = ComposeSearchBoxCode(c.design);
+        c.banner.code = code;
+        const QString expected = c.banner.edition ? BannerConverter(c.banner) : code;
+        const ToolRun r = compose({"--extract", "-"}, settingsToJson(c.design));
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, expected.toUtf8()) << c.design.cbb1.toStdString() << " " << c.design.edtzdygao.toStdString();
+        EXPECT_EQ(r.err, QByteArray());
+    }
+
+    // From a file; without --extract a saved design composes as it is.
+    const ToolRun fromFile = compose({"--extract", TEST_DATA_DIR "/hotwords-below.json"});
+    EXPECT_EQ(fromFile.exitCode, 0);
+    EXPECT_EQ(fromFile.out, compose({TEST_DATA_DIR "/hotwords-below.json"}).out);
+    const SearchBoxSettings tmall = customArea("天猫版", "950", "150");
+    EXPECT_EQ(compose({"-"}, settingsToJson(tmall)).out, ComposeSearchBoxCode(tmall).toUtf8());
+}
+
+TEST(ComposeTool, ExtractReportsTheWindowsErrors)
+{
+    SearchBoxSettings noScene;
+    noScene.cbb2 = QStringLiteral("首页");
+    SearchBoxSettings badSize;
+    badSize.cbb2 = QStringLiteral("自定义");
+    badSize.edtsousuogao = QStringLiteral("40 ");
+    struct Case {
+        SearchBoxSettings design;
+        QByteArray error;
+    } cases[] = {
+        {noScene, ChooseSceneMessage.toUtf8()},
+        {badSize, "'40 ' is not a valid integer value."},
+        {customArea("专业版", "wide", "150"), "'wide' is not a valid floating point value."},
+        {customArea("专业版", "wide", "1 50"), "'1 50' is not a valid integer value."},   // the height's first
+    };
+    for (const Case &c : cases) {
+        const ToolRun r = compose({"--extract"}, settingsToJson(c.design));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, QByteArray());
+        EXPECT_EQ(r.err, c.error + '\n');
+    }
+    EXPECT_EQ(compose({"--extract", "a.json", "b.json"}).exitCode, 2);
 }
 
 } // namespace

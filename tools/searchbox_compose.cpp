@@ -1,6 +1,8 @@
-// searchbox-compose: composes the search-box code from a settings file, for
-// batch use and scripts. Exit 0 with the code on standard output, 1 for a
-// conversion error, 2 for a usage or settings-file problem.
+// searchbox-compose: composes the search-box code from a settings file (a
+// saved design), for batch use and scripts; with --extract it gives what
+// "提取" copies for that design. Exit 0 with the code on standard output, 1 for
+// an error that the window reports, 2 for a usage or settings-file problem.
+#include "banner/extraction.h"
 #include "compose/composer.h"
 #include "base/appinfo.h"
 #include "base/errors.h"
@@ -15,6 +17,7 @@ namespace {
 
 const char *const Usage =
     "Usage: searchbox-compose [FILE|-]\n"
+    "       searchbox-compose --extract [FILE|-]\n"
     "       searchbox-compose --defaults\n"
     "       searchbox-compose --version\n"
     "\n"
@@ -25,10 +28,16 @@ const char *const Usage =
     "Keys are the setting names (edtshop, edtwenbenkuan, mmoreci, ...); values are\n"
     "strings, and true or false for chk2, rb1 and rb2. A missing key keeps its\n"
     "default; --defaults prints every setting with its default as a starting point.\n"
+    "A design saved by the window is such a file; cbb1 and cbb2 do not change the\n"
+    "code.\n"
     "\n"
-    "Exit status: 0 composed; 1 a size is not a whole number (the message is on\n"
-    "standard error); 2 bad arguments, a bad settings file or one larger than\n"
-    "256 MiB, output that cannot be written, or not enough memory.\n";
+    "--extract writes what \"提取\" copies for the design instead: the code as it\n"
+    "is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the\n"
+    "shop type (cbb1) with the custom area's width and height.\n"
+    "\n"
+    "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
+    "message is on standard error); 2 bad arguments, a bad settings file or one\n"
+    "larger than 256 MiB, output that cannot be written, or not enough memory.\n";
 
 } // namespace
 
@@ -49,7 +58,9 @@ int run(int argc, char **argv)
         writeStdout(settingsToJson(SearchBoxSettings{}));
         return 0;
     }
-    if (args.size() > 1 || (args.size() == 1 && args[0].startsWith(u'-') && args[0] != u"-")) {
+    const bool extract = args.value(0) == u"--extract";
+    const QStringList files = extract ? args.mid(1) : args;
+    if (files.size() > 1 || (files.size() == 1 && files[0].startsWith(u'-') && files[0] != u"-")) {
         std::fputs("searchbox-compose: unexpected arguments\n\n", stderr);
         std::fputs(Usage, stderr);
         return 2;
@@ -57,14 +68,26 @@ int run(int argc, char **argv)
 
     SearchBoxSettings settings;
     try {
-        settings = settingsFromJson(readInput(args.value(0, QStringLiteral("-"))));
+        settings = settingsFromJson(readInput(files.value(0, QStringLiteral("-"))));
     } catch (const std::runtime_error &e) {
         writeStderr(QStringLiteral("searchbox-compose: %1").arg(QString::fromUtf8(e.what())));
         return 2;
     }
 
     try {
-        writeStdout(ComposeSearchBoxCode(settings).toUtf8());
+        QString out = ComposeSearchBoxCode(settings);
+        if (extract) {
+            // The drop-downs are read by position, as in the window.
+            const std::optional<ExtractionScene> scene = sceneAt(sceneItems().indexOf(settings.cbb2));
+            if (!scene) {
+                writeStderr(ChooseSceneMessage);
+                return 1;
+            }
+            const ShopEdition edition =
+                editionAt(shopTypeItems().indexOf(settings.cbb1)).value_or(ShopEdition::Professional);
+            out = extractedCode(out, *scene, edition, settings.edtzdykuan, settings.edtzdygao);
+        }
+        writeStdout(out.toUtf8());
     } catch (const ConversionError &e) {
         writeStderr(withFullStop(e.message()));
         return 1;

@@ -1,9 +1,12 @@
-// main() of the tests that drive real windows: a QApplication, and a browser
-// profile that lets no request leave the machine: local files, inline data,
-// resources and test servers on the loopback address 127.0.0.1.
+// main() of the tests that drive real windows: a QApplication, a browser
+// profile that lets no request leave the machine (local files, inline data,
+// resources and test servers on the loopback address 127.0.0.1), and user
+// settings in a temporary folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 
@@ -33,6 +36,9 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The user's own settings (the recent designs) stay out of every test.
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     LocalOnly localOnly;
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&localOnly);
     return RUN_ALL_TESTS();

@@ -40,13 +40,24 @@ public:
             colourAnswers.pop_front();
         return answer;
     }
-    QString chooseFileToOpen(QWidget *, const QString &filter) override
+    QString chooseFileToOpen(QWidget *, const QString &filter, const QString &directory) override
     {
         fileFilters << filter;
-        QString answer = fileAnswers.empty() ? QString() : fileAnswers.front();
-        if (!fileAnswers.empty())
-            fileAnswers.pop_front();
-        return answer;
+        fileDirectories << directory;
+        return next(fileAnswers, QString());
+    }
+    QString chooseFileToSave(QWidget *, const QString &filter, const QString &suggestedFile,
+                             const QString &) override
+    {
+        fileFilters << filter;
+        suggestedFiles << suggestedFile;
+        return next(saveAnswers, QString());
+    }
+    SaveAnswer askToSave(QWidget *, const QString &caption, const QString &text) override
+    {
+        messages.push_back({false, caption, text});
+        events << QStringLiteral("ask:") + text;
+        return next(saveQuestionAnswers, SaveAnswer::Cancel);
     }
     void openAddress(const QString &address) override
     {
@@ -74,7 +85,22 @@ public:
     QStringList events;   // messages and opens in the order they happened
     std::deque<std::optional<QColor>> colourAnswers;   // nullopt: Cancel
     std::vector<QColor> colourInitials;
-    std::deque<QString> fileAnswers;                   // empty: Cancel
+    std::deque<QString> fileAnswers;                   // files to open; empty: Cancel
+    std::deque<QString> saveAnswers;                   // files to save to; empty: Cancel
+    std::deque<SaveAnswer> saveQuestionAnswers;        // none left: Cancel
     QStringList fileFilters;
     std::function<void()> whileErrorShown;   // runs while an error box would be open
+    QStringList fileDirectories;
+    QStringList suggestedFiles;
+
+private:
+    template <typename T>
+    static T next(std::deque<T> &answers, T whenNone)
+    {
+        if (answers.empty())
+            return whenNone;
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
 };
