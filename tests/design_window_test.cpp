@@ -308,6 +308,17 @@ TEST_F(DesignWindow, CloseAsksOnlyForAChangedDesignThatHasAFile)
         }
         EXPECT_EQ(window->isVisible(), !c.closes) << c.name;
     }
+
+    // A save that fails keeps the window, and its changes, open.
+    ASSERT_TRUE(QFile::remove(work.file("cancel.json")));
+    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("cancel.json/taken")));
+    dialogs.clear();
+    dialogs.saveQuestionAnswers.push_back(A::Save);
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot create file")));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("changed"));
 }
 
 TEST_F(DesignWindow, NewAndOpenAskBeforeChangesAreLost)
