@@ -9,6 +9,7 @@
 #include "compose/composer.h"
 #include "gui/controltext.h"
 #include "gui/dialogs.h"
+#include "gui/previewpatcher.h"
 #include "gui/windowplacement.h"
 #include "compose/htmlcolor.h"
 #include "compose/offsetslider.h"
@@ -112,6 +113,7 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     // custom-code area drops them too. Its images still load. The image-space
     // view shows a marketplace page and keeps its scripts.
     ui->ewbcr2->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    m_previewPatcher = new PreviewPatcher(ui->ewbcr2);
 
     addLivePreviewCheckBox();
     // The status line shows the live preview's errors; it is there while the
@@ -378,9 +380,11 @@ void Tfrmsearch::btn1Click()
     const QString code = ComposeSearchBoxCode(readSettings());
     m_mmoall = code;
     const QString path = previewPath();
-    writePreviewPage(path, previewPageText(code));
+    const QString page = previewPageText(code);
+    writePreviewPage(path, page);
     ui->rzpgcntrl2->setCurrentWidget(ui->rztbshtyulan);
-    ui->ewbcr2->load(QUrl::fromLocalFile(path));
+    // Always a full load; the live preview may then patch this page.
+    m_previewPatcher->load(page, path);
 }
 
 void Tfrmsearch::N15Click()
@@ -415,10 +419,9 @@ void Tfrmsearch::refreshLivePreview()
 
 void Tfrmsearch::showPreview(const QString &pageText, const QString &path)
 {
-    Q_UNUSED(pageText);   // the view reads the page from the file
-    // Loading the address that the view shows reloads the page in place: the
-    // engine keeps the seller's place in a long page.
-    ui->ewbcr2->load(QUrl::fromLocalFile(path));
+    // A change of the box alone is patched into the loaded page; anything else
+    // reloads the file, and the engine keeps the seller's place in the page.
+    m_previewPatcher->show(pageText, path);
 }
 
 void Tfrmsearch::N10Click()

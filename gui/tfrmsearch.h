@@ -13,6 +13,7 @@
 namespace Ui {
 class Tfrmsearch;
 }
+class PreviewPatcher;
 class QCheckBox;
 class QLineEdit;
 class QSlider;
@@ -98,7 +99,8 @@ private:
     // an error goes to the status line and the last good preview stays.
     void refreshLivePreview();
     // Every live-preview refresh shows the page text just written to the
-    // path through here: the page is reloaded and keeps its scroll position.
+    // path through here: patched in place when only the box changed, else
+    // reloaded, keeping its scroll position.
     void showPreview(const QString &pageText, const QString &path);
     // Sets a slider's maximum the way a track bar does: a maximum below the
     // minimum is ignored; a lower one clamps the position, which runs the
@@ -117,5 +119,6 @@ private:
     SearchBoxSettings m_designInFile;     // as the window showed it when opened or saved
     QCheckBox *m_chkshishi = nullptr;     // 实时预览, beside "调试 "
     QTimer m_livePreviewTimer;
+    PreviewPatcher *m_previewPatcher = nullptr;   // owned by the preview view
     QTimer m_titleTimer;                  // one comparison for a burst of changes
 };

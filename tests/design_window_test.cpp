@@ -466,10 +466,12 @@ TEST_F(LivePreview, RefreshShowsTheNewPageWhereTheSellerWasReading)
     view()->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 800);"), QWebEngineScript::ApplicationWorld);
     ASSERT_TRUE(QTest::qWaitFor([&] { return scrolledTo() == 800; }, 10000)) << scrolledTo();
 
-    loads.clear();
+    // A change of the box is patched into the page or reloads it; either way
+    // the page shows it where the seller was reading.
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0; }, 20000));
-    EXPECT_EQ(ask(QStringLiteral("document.querySelector('input[type=submit]').value")).toString(), QStringLiteral("找"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return ask(QStringLiteral("(document.querySelector('input[type=submit]') || {}).value || ''")).toString() == u"找";
+    }, 20000));
     EXPECT_EQ(scrolledTo(), 800);
 }
 

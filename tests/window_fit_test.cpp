@@ -259,8 +259,9 @@ TEST_P(Fonts, ConverterControlsFitWithoutOverlap)
     useFont(&window, font());
     showAndSettle(&window);
     EXPECT_EQ(faultsOnEveryTab(&window), QStringList());
-    if (GetParam().points == 9)
+    if (GetParam().points == 9) {
         EXPECT_EQ(window.size(), QSize(710, 683));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ChineseFonts, Fonts, ::testing::Values(
