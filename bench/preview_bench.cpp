@@ -1,5 +1,6 @@
-// The live preview against the browser view itself: from a change of a
-// setting to the preview's loadFinished, for the default design and for 1 MB
+// The live preview's reload against the browser view itself: from a change
+// that reloads the page (the custom HTML; a change of the box alone is patched
+// into the loaded page, see previewpatch_bench) to the preview's loadFinished, for the default design and for 1 MB
 // and 5 MB of custom HTML, measured against a bare QWebEngineView loading the
 // same page file in the same run. The live preview's pause after the last
 // change (a fixed wait while the seller types) is set to zero here, so the
@@ -15,8 +16,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineSettings>
@@ -71,7 +73,8 @@ struct Fixture {
     QuietDialogs dialogs;
     std::unique_ptr<Tfrmsearch> window;
     QWebEngineView *preview = nullptr;
-    QLineEdit *caption = nullptr;
+    QPlainTextEdit *customArea = nullptr;
+    bool blankAdded = false;
     std::unique_ptr<QWebEngineView> bare;
     qsizetype htmlBytes = -1;
 
@@ -88,9 +91,9 @@ struct Fixture {
         window->resize(1065, 769);
         window->show();
         preview = window->findChild<QWebEngineView *>(QStringLiteral("ewbcr2"));
-        caption = window->findChild<QLineEdit *>(QStringLiteral("edtanniuzi"));
+        customArea = window->findChild<QPlainTextEdit *>(QStringLiteral("mmozidingyi"));
         if (bytes > 0)
-            window->findChild<QPlainTextEdit *>(QStringLiteral("mmozidingyi"))->setPlainText(customHtml(bytes));
+            customArea->setPlainText(customHtml(bytes));
         window->findChild<QCheckBox *>(QStringLiteral("chkshishi"))->setChecked(true);   // first page
         waitForLoad(preview);
         changeSetting();   // the second load reloads the page the view shows, as every later one
@@ -104,9 +107,17 @@ struct Fixture {
         waitForLoad(bare.get());
     }
 
+    // Adds or takes away one blank at the end of the custom HTML: the page
+    // keeps its size and is loaded anew.
     void changeSetting()
     {
-        caption->setText(caption->text() == u"搜索" ? QStringLiteral("找") : QStringLiteral("搜索"));
+        QTextCursor end(customArea->document());
+        end.movePosition(QTextCursor::End);
+        if (blankAdded)
+            end.deletePreviousChar();
+        else
+            end.insertText(QStringLiteral(" "));
+        blankAdded = !blankAdded;
     }
 };
 
