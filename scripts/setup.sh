@@ -11,6 +11,7 @@ packages=(
   xvfb xauth fonts-wqy-microhei fonts-wqy-zenhei fontconfig
   desktop-file-utils appstream dpkg-dev file
   qt6-translations-l10n
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. The tests need no display: the ones
+# Builds everything and runs every test: the normal suite, then the same
+# tests built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
+# (scripts/test-sanitized.sh), then each fuzzing harness for 30 seconds
+# (scripts/fuzz.sh). Compiler warnings are errors in all three builds.
+# Arguments go to ctest (e.g. -L core). The tests need no display: the ones
 # that drive real windows (browser views included) run on Qt's offscreen
 # platform, which each test sets for itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/build.sh
+bash scripts/build.sh -DSEARCHBOX_WERROR=ON
 source scripts/browser-env.sh
-cd build
-ctest --output-on-failure --timeout 300 "$@"
+(cd build && ctest --output-on-failure --timeout 300 "$@")
+bash scripts/test-sanitized.sh "$@"
+bash scripts/fuzz.sh 30

@@ -1,0 +1,48 @@
+// The composer, with settings built from the fuzz bytes: it fails only with
+// the conversion error of the first setting that is not a whole number, and
+// otherwise gives code with CR LF line ends that holds the custom HTML's
+// lines unchanged.
+
+#include "base/errors.h"
+#include "base/integertext.h"
+#include "compose/composer.h"
+#include "fuzz/fuzzsettings.h"
+
+#include <optional>
+
+namespace {
+
+// The first of the number settings, in the order the composer reads them,
+// whose text is not a whole number.
+std::optional<QString> firstBadNumber(const SearchBoxSettings &s)
+{
+    for (const QString *text : {&s.edtwenbenkuan, &s.edtzuosuojin, &s.edtsousuogao, &s.cbbxiankuan, &s.edttop, &s.edtzdygao}) {
+        try {
+            textToInt(*text);
+        } catch (const ConversionError &) {
+            return *text;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const SearchBoxSettings settings = settingsFromRecords(fuzzRecords(data, size));
+    const std::optional<QString> bad = firstBadNumber(settings);
+    QString code;
+    try {
+        code = ComposeSearchBoxCode(settings);
+    } catch (const ConversionError &e) {
+        FUZZ_CHECK(bad);
+        FUZZ_CHECK(e.message() == QLatin1Char('\'') + *bad + QLatin1String("' is not a valid integer value"));
+        return 0;
+    }
+    FUZZ_CHECK(!bad);
+    FUZZ_CHECK(hasCrLfBreaksOnly(code));
+    FUZZ_CHECK(code.endsWith(QLatin1String("</div>\r\n")));
+    FUZZ_CHECK(code.contains(plainCrLf(settings.mmozidingyi)));
+    return 0;
+}

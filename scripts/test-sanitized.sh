@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds every test with clang under AddressSanitizer and UndefinedBehavior-
+# Sanitizer (no recovery: the first report fails the test) into
+# build-sanitize/, and runs them. Arguments go to ctest (e.g. -L core).
+#
+# Two findings in the browser engine, outside the program, are set aside: its
+# libraries leak at exit (suppressed by library name in scripts/lsan.supp; only
+# the window tests load them, and listing their test cases already starts the
+# engine), and WebEngine's ~WebContentsAdapter deletes through a mismatched
+# type (new_delete_type_mismatch=0, for the window tests only).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+generator=()
+[ -f build-sanitize/CMakeCache.txt ] || generator=(-G Ninja)
+cmake -S . -B build-sanitize "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSEARCHBOX_SANITIZE=ON -DSEARCHBOX_WERROR=ON -DBUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-sanitize --parallel "$(nproc)"
+
+source scripts/browser-env.sh
+export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+cd build-sanitize
+ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --timeout 300 -LE gui "$@"
+ASAN_OPTIONS=detect_leaks=1:new_delete_type_mismatch=0 ctest --output-on-failure --timeout 300 -L gui "$@"
