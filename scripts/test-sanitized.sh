@@ -5,9 +5,11 @@
 #
 # Two findings in the browser engine, outside the program, are set aside: its
 # libraries leak at exit (suppressed by library name in scripts/lsan.supp; only
-# the window tests load them, and listing their test cases already starts the
-# engine), and WebEngine's ~WebContentsAdapter deletes through a mismatched
-# type (new_delete_type_mismatch=0, for the window tests only).
+# the tests that start a window load them, and listing their test cases
+# already starts the engine), and WebEngine's ~WebContentsAdapter deletes
+# through a mismatched type (new_delete_type_mismatch=0, only for the tests
+# that start a window: the gui label, and the installed program's start among
+# the install tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,5 +24,5 @@ source scripts/browser-env.sh
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 cd build-sanitize
-ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --timeout 300 -LE gui "$@"
-ASAN_OPTIONS=detect_leaks=1:new_delete_type_mismatch=0 ctest --output-on-failure --timeout 300 -L gui "$@"
+ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --timeout 300 -LE 'gui|install' "$@"
+ASAN_OPTIONS=detect_leaks=1:new_delete_type_mismatch=0 ctest --output-on-failure --timeout 300 -L 'gui|install' "$@"
