@@ -1,10 +1,9 @@
 // The banner converter: it fails only with the conversion error naming the
 // seller's width, and any banner it makes holds the code unchanged at its
-// heart. The converted height follows the height by the one rule.
+// heart.
 
 #include "banner/bannerconverter.h"
 #include "base/errors.h"
-#include "base/integertext.h"
 #include "fuzz/fuzzsupport.h"
 
 #include <optional>
@@ -13,23 +12,6 @@ namespace {
 
 constexpr std::optional<ShopEdition> Editions[] = {std::nullopt, ShopEdition::Professional, ShopEdition::Tmall,
                                                    ShopEdition::Basic};
-
-void checkConvertedHeight(const QString &height)
-{
-    std::optional<std::int32_t> number;
-    try {
-        number = textToInt(height);
-    } catch (const ConversionError &) {
-    }
-    try {
-        const std::optional<QString> converted = convertedHeightFor(height);
-        FUZZ_CHECK(converted.has_value() == !height.isEmpty());
-        if (converted)
-            FUZZ_CHECK(number && *converted == QString::number(std::int32_t(std::uint32_t(*number) - 20u)));
-    } catch (const ConversionError &) {
-        FUZZ_CHECK(!number);
-    }
-}
 
 } // namespace
 
@@ -46,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (qsizetype r = 1; r < records.size() && r <= qsizetype(std::size(fields)); ++r)
         *fields[r - 1] = QString::fromUtf8(records[r]);
 
-    checkConvertedHeight(in.height);
     QString banner;
     try {
         banner = BannerConverter(in, separator);

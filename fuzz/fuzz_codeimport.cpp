@@ -3,7 +3,6 @@
 // CR LF line ends only, whatever the bytes were.
 
 #include "banner/codeimport.h"
-#include "base/errors.h"
 #include "fuzz/fuzzsupport.h"
 
 #include <QStringEncoder>
@@ -12,15 +11,13 @@
 
 namespace {
 
+// The decoded text, or nothing where the bytes are refused.
 std::optional<QString> decoded(const QByteArray &bytes)
 {
-    try {
-        const QString text = decodeCodeFile(bytes);
-        FUZZ_CHECK(hasCrLfBreaksOnly(text));
-        return text;
-    } catch (const AppError &) {
-        return std::nullopt;   // refused
-    }
+    const std::optional<QString> text = decodeCodeFile(bytes);
+    if (text)
+        FUZZ_CHECK(hasCrLfBreaksOnly(*text));
+    return text;
 }
 
 // Well-formed UTF-8, checked byte by byte: no stray or missing continuation

@@ -77,7 +77,7 @@ std::optional<long double> read(const QString &text, QChar separator)
 
 void checkPrinting(long double value)
 {
-    const QString printed = floatToText(value, QChar(u'.'));
+    const QString printed = floatToText(value);
     int significant = 0;
     bool leadingZeros = true;
     for (QChar c : printed) {
@@ -100,6 +100,14 @@ void checkPrinting(long double value)
 }
 
 } // namespace
+
+// Runs under the C locale, so that the regional separator is the period
+// whatever the machine's settings; each reading names its separator itself.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qputenv("LC_ALL", "C");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
