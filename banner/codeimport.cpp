@@ -45,7 +45,10 @@ Text decodedUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes)
 // UTF-16 without a byte-order mark: ASCII characters, the whole markup of a
 // page, have a zero high byte, so zero bytes gather at the odd positions
 // (little-endian) or at the even ones (big-endian). In UTF-8 or GB18030 a
-// zero byte is a NUL character, which no code holds.
+// zero byte is a NUL character, which code seldom holds; a stray one must not
+// turn a UTF-8 page into UTF-16, so the zeros must fill at least an eighth of
+// their side's positions, and outnumber those on the other side (where a few
+// characters such as 一, U+4E00, put theirs) four to one.
 Text decodedUnmarkedUtf16(QByteArrayView bytes)
 {
     qsizetype even = 0, odd = 0;
@@ -53,9 +56,11 @@ Text decodedUnmarkedUtf16(QByteArrayView bytes)
         if (bytes[i] == 0)
             ++(i % 2 == 0 ? even : odd);
     }
-    if (odd > even)
+    const qsizetype units = bytes.size() / 2;
+    auto gathered = [&](qsizetype side, qsizetype other) { return side * 8 >= units && side > 4 * other; };
+    if (gathered(odd, even))
         return decodedUtf16(QStringConverter::Utf16LE, bytes);
-    if (even > odd)
+    if (gathered(even, odd))
         return decodedUtf16(QStringConverter::Utf16BE, bytes);
     return std::nullopt;
 }

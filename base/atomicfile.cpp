@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -9,24 +10,28 @@
 #include <cstring>
 #include <unistd.h>
 
-void writeFileAtomically(const QString &path, const QByteArray &bytes)
+namespace {
+
+constexpr QFileDevice::Permissions NewFilePermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+bool writeAll(QIODevice &file, const QByteArray &bytes)
 {
-    writeFileAtomically(path, bytes, [](QIODevice &file, const QByteArray &all) {
-        return file.write(all) == all.size();
-    });
+    return file.write(bytes) == bytes.size();
 }
 
-void writeFileAtomically(const QString &path, const QByteArray &bytes, const BytesWriter &write)
+// Writes the bytes over `target`; messages name `path`, the name the caller gave.
+void writeOver(const QString &path, const QString &target, const QByteArray &bytes, const BytesWriter &write,
+               QFileDevice::Permissions permissions)
 {
     auto cannotCreate = [&](const QString &reason) {
         return FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
     };
 
-    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));
     if (!temp.open())
         throw cannotCreate(temp.errorString());
-    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                        | QFileDevice::ReadOther);
+    temp.setPermissions(permissions);
 
     // The file is on the disk before it takes the old one's place; the
     // temporary file is removed when anything fails.
@@ -35,7 +40,30 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes, const Byt
     temp.close();
 
     // rename() replaces the directory entry itself: a link is replaced, not followed.
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         throw cannotCreate(QString::fromLocal8Bit(std::strerror(errno)));
     temp.setAutoRemove(false);
+}
+
+} // namespace
+
+void writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    writeOver(path, path, bytes, writeAll, NewFilePermissions);
+}
+
+void writeFileAtomically(const QString &path, const QByteArray &bytes, const BytesWriter &write)
+{
+    writeOver(path, path, bytes, write, NewFilePermissions);
+}
+
+void replaceChosenFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    if (info.exists()) {   // through any links, to the file itself
+        writeOver(path, info.canonicalFilePath(), bytes, writeAll, QFile::permissions(info.canonicalFilePath()));
+        return;
+    }
+    // A new file, or a link that names a file not made yet.
+    writeOver(path, info.isSymLink() ? info.symLinkTarget() : path, bytes, writeAll, NewFilePermissions);
 }

@@ -1,19 +1,12 @@
 #include "compose/designfile.h"
 
 #include "base/atomicfile.h"
+#include "base/boundedread.h"
 #include "base/errors.h"
 #include "compose/settingsjson.h"
 
 #include <QFile>
 #include <QStringDecoder>
-
-namespace {
-
-// Far beyond any design (the custom HTML of a large shop sign runs to a few
-// megabytes); a device that never ends is refused instead of read forever.
-constexpr qint64 MaximumDesignSize = 256 * 1024 * 1024;
-
-} // namespace
 
 SearchBoxSettings readDesignFile(const QString &path)
 {
@@ -24,15 +17,16 @@ SearchBoxSettings readDesignFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw cannotOpen(file.errorString());
-    const QByteArray bytes = file.read(MaximumDesignSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw cannotOpen(file.errorString());
-    if (bytes.size() > MaximumDesignSize)
+    QByteArray bytes;
+    const BoundedRead read = readBounded(file, InputLimit, bytes);
+    if (read == BoundedRead::TooLarge)
         throw cannotOpen(QStringLiteral("The file is larger than 256 MiB."));
+    if (read == BoundedRead::Failed || file.error() != QFileDevice::NoError)
+        throw cannotOpen(file.errorString());
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (utf8.hasError())
+    // The JSON reader would turn bad bytes into U+FFFD without a word.
+    if ([[maybe_unused]] const QString text = utf8(bytes); utf8.hasError())
         throw cannotOpen(QStringLiteral("The file is not UTF-8 text."));
 
     try {
@@ -44,5 +38,5 @@ SearchBoxSettings readDesignFile(const QString &path)
 
 void writeDesignFile(const QString &path, const SearchBoxSettings &settings)
 {
-    writeFileAtomically(path, settingsToJson(settings));
+    replaceChosenFileAtomically(path, settingsToJson(settings));
 }

@@ -15,6 +15,7 @@
 // returned then, so the caller changes nothing.
 SearchBoxSettings readDesignFile(const QString &path);
 
-// Writes the design atomically, as the preview page is written. Throws
-// FileError as writeFileAtomically does.
+// Writes the design atomically, as the preview page is written; a design
+// kept behind a link is written to the file the link names, and a file that
+// exists keeps its permissions. Throws FileError as writeFileAtomically does.
 void writeDesignFile(const QString &path, const SearchBoxSettings &settings);

@@ -288,6 +288,20 @@ TEST(CodeImport, ByteOrderMarkDecidesAndBreaksBecomeCrLf)
     EXPECT_EQ(decodeCodeFile(QByteArray("\xFF\xFE\x97\x5E", 4)), QStringLiteral("店"));
 }
 
+// A stray NUL in a UTF-8 page does not make it UTF-16: only zero bytes in a
+// good share of one side's positions do.
+TEST(CodeImport, AStrayZeroByteLeavesUtf8AsItIs)
+{
+    const QByteArray page("<p>\xE5\xBA\x97\xE6\x8B\x9B</p>\n<b>x</b>\n");   // 23 bytes
+    for (const qsizetype at : {qsizetype(13), qsizetype(14)}) {   // an odd and an even position
+        QByteArray bytes = page;
+        bytes.insert(at, '\0');
+        ASSERT_EQ(bytes.size() % 2, 0);
+        const QString expected = QString::fromUtf8(bytes).replace(u'\n', QStringLiteral("\r\n"));
+        EXPECT_EQ(decodeCodeFile(bytes), std::optional(expected)) << at;
+    }
+}
+
 struct Undecodable {
     const char *name;
     QByteArray bytes;

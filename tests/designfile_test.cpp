@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -121,6 +122,34 @@ TEST_F(DesignFile, SaveThatCannotReplaceTheTargetLeavesNothingBehind)
             << e.message().toStdString();
     }
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken.json"});
+}
+
+// A design the seller keeps private, or behind a link (a synced folder, say),
+// stays so when saved again; a new design gets the usual permissions.
+TEST_F(DesignFile, SavingKeepsTheFilesPermissionsAndLinks)
+{
+    const QFileDevice::Permissions OwnerGroupOther(0x7077);   // leaves out the "user" copies of the owner's
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    put("private.json", "{}");
+    ASSERT_TRUE(QFile::setPermissions(file("private.json"), ownerOnly));
+    writeDesignFile(file("private.json"), unusualDesign());
+    EXPECT_EQ(QFile::permissions(file("private.json")) & OwnerGroupOther, ownerOnly);
+    EXPECT_EQ(readDesignFile(file("private.json")), unusualDesign());
+
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("synced")));
+    put("synced/box.json", "{}");
+    ASSERT_TRUE(QFile::link(file("synced/box.json"), file("link.json")));
+    ASSERT_TRUE(QFile::link(file("synced/later.json"), file("dangling.json")));
+    writeDesignFile(file("link.json"), unusualDesign());
+    writeDesignFile(file("dangling.json"), unusualDesign());
+    for (const char *link : {"link.json", "dangling.json"})
+        EXPECT_TRUE(QFileInfo(file(link)).isSymLink()) << link;
+    EXPECT_EQ(bytes("synced/box.json"), bytes("private.json"));
+    EXPECT_EQ(bytes("synced/later.json"), bytes("private.json"));
+
+    writeDesignFile(file("new.json"), unusualDesign());
+    EXPECT_EQ(QFile::permissions(file("new.json")) & OwnerGroupOther,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 } // namespace

@@ -19,31 +19,12 @@ QByteArray readInput(const QString &file, qint64 limit)
     const bool opened = file == u"-" ? in.open(stdin, QIODevice::ReadOnly) : in.open(QIODevice::ReadOnly);
     if (!opened)
         throw std::runtime_error(QStringLiteral("cannot open \"%1\": %2").arg(file, in.errorString()).toStdString());
-    auto tooLarge = [&] {
-        return std::runtime_error(
-            QStringLiteral("%1 is larger than %2 MiB").arg(inputName(file)).arg(limit / (1024 * 1024)).toStdString());
-    };
-    // A file that tells its size is refused before anything is read.
-    if (!in.isSequential() && in.size() > limit)
-        throw tooLarge();
-
-    // Reads in chunks, one byte past the limit at most, and grows the buffer
-    // by doubling up to that size only.
     QByteArray bytes;
-    char chunk[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(chunk, std::min<qint64>(sizeof chunk, limit + 1 - bytes.size()));
-        if (n < 0)
-            throw std::runtime_error(QStringLiteral("cannot read \"%1\": %2").arg(file, in.errorString()).toStdString());
-        if (n == 0)
-            break;
-        if (bytes.size() + n > bytes.capacity())
-            bytes.reserve(std::min(limit + 1, std::max(2 * bytes.capacity(), bytes.size() + n)));
-        bytes.append(chunk, n);
-        if (bytes.size() > limit)
-            throw tooLarge();
-    }
-    if (in.error() != QFileDevice::NoError)
+    const BoundedRead read = readBounded(in, limit, bytes);
+    if (read == BoundedRead::TooLarge)
+        throw std::runtime_error(
+            QStringLiteral("%1 is larger than %2 MiB").arg(inputName(file)).arg(limit / (1024 * 1024)).toStdString());
+    if (read == BoundedRead::Failed || in.error() != QFileDevice::NoError)
         throw std::runtime_error(QStringLiteral("cannot read \"%1\": %2").arg(file, in.errorString()).toStdString());
     return bytes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/boundedread.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,9 +11,6 @@
 // Standard streams of the command-line tools, as raw bytes, and the frame that
 // turns what no tool can go on from into a message and exit status 2.
 
-// Input beyond this size is refused: far beyond any shop's code, and a guard
-// against a stream that never ends.
-constexpr qint64 InputLimit = qint64(256) * 1024 * 1024;
 
 // How messages name an input: "standard input" for "-", else the file in
 // quotes.
