@@ -17,7 +17,6 @@
 #include "compose/previewpage.h"
 #include "compose/searchboxsettings.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -53,19 +52,6 @@ void setRecentDesigns(const QStringList &paths)
 {
     QSettings store(QStringLiteral("searchbox-designer"), QStringLiteral("searchbox-designer"));
     store.setValue(QStringLiteral("recentDesigns"), paths);
-}
-
-// The row layout that holds the widget, searched through nested layouts.
-QBoxLayout *rowHolding(QLayout *layout, QWidget *widget)
-{
-    if (!layout)
-        return nullptr;
-    if (auto *row = qobject_cast<QBoxLayout *>(layout); row && row->indexOf(widget) >= 0)
-        return row;
-    for (int i = 0; i < layout->count(); ++i)
-        if (QBoxLayout *row = rowHolding(layout->itemAt(i)->layout(), widget))
-            return row;
-    return nullptr;
 }
 
 // The colour dialog's value: red in the lowest byte, then green, then blue.
@@ -115,7 +101,6 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     ui->ewbcr2->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     m_previewPatcher = new PreviewPatcher(ui->ewbcr2);
 
-    addLivePreviewCheckBox();
     // The status line shows the live preview's errors; it is there while the
     // live preview is on.
     auto *status = new QStatusBar(this);
@@ -156,8 +141,8 @@ void Tfrmsearch::wire()
     on(ui->N13, &QAction::triggered, &Tfrmsearch::N13Click);
     on(ui->N15, &QAction::toggled, &Tfrmsearch::N15Click);
     // The menu command and the check box are one switch.
-    connect(m_chkshishi, &QCheckBox::toggled, ui->N15, &QAction::setChecked);
-    connect(ui->N15, &QAction::toggled, m_chkshishi, &QCheckBox::setChecked);
+    connect(ui->chkshishi, &QCheckBox::toggled, ui->N15, &QAction::setChecked);
+    connect(ui->N15, &QAction::toggled, ui->chkshishi, &QCheckBox::setChecked);
     on(&m_livePreviewTimer, &QTimer::timeout, &Tfrmsearch::refreshLivePreview);
     on(&m_titleTimer, &QTimer::timeout, &Tfrmsearch::updateTitle);
     for (const TextSettingField &f : textSettingFields())
@@ -175,20 +160,6 @@ QList<QLineEdit *> Tfrmsearch::colourFields() const
 {
     return {ui->edtwenbenbgs, ui->edtwenbenzs, ui->edtanniubgs, ui->edtanniuwzs, ui->edtrecise,
             ui->edtshoucangbgs, ui->edtshoucangwzs};
-}
-
-void Tfrmsearch::addLivePreviewCheckBox()
-{
-    QWidget *bar = ui->btn1->parentWidget();
-    m_chkshishi = new QCheckBox(QStringLiteral("实时预览"), bar);
-    m_chkshishi->setObjectName(QStringLiteral("chkshishi"));
-    if (QBoxLayout *row = rowHolding(bar->layout(), ui->btn1)) {
-        row->insertWidget(row->indexOf(ui->btn1) + 1, m_chkshishi);
-    } else {
-        m_chkshishi->adjustSize();
-        const QRect button = ui->btn1->geometry();
-        m_chkshishi->move(button.right() + 6, button.center().y() - m_chkshishi->height() / 2);
-    }
 }
 
 SearchBoxSettings Tfrmsearch::readSettings() const

@@ -14,7 +14,6 @@ namespace Ui {
 class Tfrmsearch;
 }
 class PreviewPatcher;
-class QCheckBox;
 class QLineEdit;
 class QSlider;
 
@@ -80,7 +79,6 @@ protected:
 private:
     void wire();
     void placeOnScreen();
-    void addLivePreviewCheckBox();
     QList<QLineEdit *> colourFields() const;
     // Where the design dialogs start: the design's folder, else the last
     // design's, else the home folder.
@@ -117,7 +115,6 @@ private:
     QString m_caption;                    // the window's own title
     QString m_designPath;
     SearchBoxSettings m_designInFile;     // as the window showed it when opened or saved
-    QCheckBox *m_chkshishi = nullptr;     // 实时预览, beside "调试 "
     QTimer m_livePreviewTimer;
     PreviewPatcher *m_previewPatcher = nullptr;   // owned by the preview view
     QTimer m_titleTimer;                  // one comparison for a burst of changes
