@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
@@ -124,6 +125,7 @@ PreviewPatcher::PreviewPatcher(QWebEngineView *view) : QObject(view), m_view(vie
     connect(page, &QWebEnginePage::loadStarted, this, &PreviewPatcher::onLoadStarted);
     connect(page, &QWebEnginePage::urlChanged, this, &PreviewPatcher::onUrlChanged);
     connect(page, &QWebEnginePage::loadFinished, this, &PreviewPatcher::onLoadFinished);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, &PreviewPatcher::forgetShownPage);
 }
 
 void PreviewPatcher::show(const QString &pageText, const QString &path)
@@ -131,7 +133,7 @@ void PreviewPatcher::show(const QString &pageText, const QString &path)
     Page page = makePage(pageText, path);
     // A patch runs for a few milliseconds; a load of the same custom HTML may
     // run for seconds, and patching it afterwards is quicker than restarting it.
-    if (m_patching || (m_loading && sameCustomHtml(*m_loading, page))) {
+    if (m_patchRunning || (m_loading && sameCustomHtml(*m_loading, page))) {
         m_waiting = std::move(page);
         return;
     }
@@ -142,6 +144,7 @@ void PreviewPatcher::show(const QString &pageText, const QString &path)
 void PreviewPatcher::load(const QString &pageText, const QString &path)
 {
     m_waiting.reset();
+    m_patchRunning = false;
     startLoad(makePage(pageText, path));
 }
 
@@ -198,23 +201,22 @@ void PreviewPatcher::startPatch(const Page &page)
         page.text.sliced(to.customAreaBegin, to.customHtmlBegin - to.customAreaBegin),
         page.text.sliced(to.overlayBegin));
 
-    m_patching = page;
     const QPointer<PreviewPatcher> self(this);
-    const quint64 generation = m_generation;
+    const quint64 patch = ++m_patch;
+    m_patchRunning = true;
     m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                                  [self, generation](const QVariant &result) {
+                                  [self, page, patch](const QVariant &result) {
                                       if (self)
-                                          self->patchDone(result, generation);
+                                          self->patchDone(result, page, patch);
                                   });
 }
 
-void PreviewPatcher::patchDone(const QVariant &result, quint64 generation)
+void PreviewPatcher::patchDone(const QVariant &result, Page page, quint64 patch)
 {
-    Page page = std::move(*m_patching);
-    m_patching.reset();
-    if (m_loading)
-        return;   // a load given meanwhile brings a newer page
-    if (result.toString() == Patched && generation == m_generation) {
+    if (!m_patchRunning || patch != m_patch)
+        return;   // stopped by a load or a navigation, which shows a newer page
+    m_patchRunning = false;
+    if (result.toString() == Patched) {
         m_shown = std::move(page);
         Q_EMIT updated(true);
         showWaiting();
@@ -234,7 +236,15 @@ void PreviewPatcher::forgetShownPage()
 {
     m_shown.reset();
     m_loading.reset();
-    ++m_generation;
+    m_patchRunning = false;
+    // A page that waited for a stopped patch shows once the view is done with
+    // the navigation; the end of a load shows it, else it shows right after.
+    if (m_waiting) {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_patchRunning && !m_loading && !m_view->page()->isLoading())
+                showWaiting();
+        });
+    }
 }
 
 void PreviewPatcher::onLoadStarted()

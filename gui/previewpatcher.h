@@ -54,7 +54,7 @@ private:
     void update(const Page &page);
     void startLoad(const Page &page);
     void startPatch(const Page &page);
-    void patchDone(const QVariant &result, quint64 generation);
+    void patchDone(const QVariant &result, Page page, quint64 patch);
     void showWaiting();
     void forgetShownPage();
 
@@ -65,8 +65,11 @@ private:
     QWebEngineView *m_view;
     std::optional<Page> m_shown;     // the page the view shows, as loaded or patched by us
     std::optional<Page> m_loading;   // the page our last load is bringing
-    std::optional<Page> m_patching;  // the page a running patch brings
     std::optional<Page> m_waiting;   // the newest page given while busy
     bool m_expectStart = false;      // our load has not been reported as started yet
-    quint64 m_generation = 0;        // counts navigations we did not start
+    // Numbers the patches started. Only the answer of the latest one, while it
+    // runs, counts: a load or a navigation stops it from running, since its
+    // answer may come late, for a page no longer shown, or never.
+    quint64 m_patch = 0;
+    bool m_patchRunning = false;
 };

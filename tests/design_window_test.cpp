@@ -9,6 +9,7 @@
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/pagescript.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/toolrun.h"
@@ -400,14 +401,7 @@ protected:
         return QTest::qWaitFor([&] { return page().contains(text.toUtf8()); }, 10000);
     }
     // Asks the page that the view shows, from the program's own script world.
-    QVariant ask(const QString &script) const
-    {
-        QVariant answer;
-        view()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                                      [&](const QVariant &v) { answer = v; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.isValid(); }, 10000)) << script.toStdString();
-        return answer;
-    }
+    QVariant ask(const QString &script) const { return runInApplicationWorld(view(), script, 10000); }
     int scrolledTo() const { return ask(QStringLiteral("window.scrollY")).toInt(); }
 };
 
@@ -455,24 +449,49 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
     EXPECT_FALSE(page().contains("搜\""));
 }
 
+// A change of the box is patched into the page, a change of the custom HTML
+// reloads it; either way the page shows it where the seller was reading.
 TEST_F(LivePreview, RefreshShowsTheNewPageWhereTheSellerWasReading)
 {
-    window->resize(900, 700);
-    window->show();
-    child<QLineEdit>("edtzdygao")->setText(QStringLiteral("3000"));   // a tall shop sign
-    QSignalSpy loads(view(), &QWebEngineView::loadFinished);
-    child<QCheckBox>("chkshishi")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && view()->url().fileName() == u"yulan.html"; }, 20000));
-    view()->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 800);"), QWebEngineScript::ApplicationWorld);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scrolledTo() == 800; }, 10000)) << scrolledTo();
+    struct Row {
+        const char *name;
+        std::function<void()> change;
+        const char *shows;   // a script that answers true once the page shows the change
+        bool reloads;
+    };
+    const Row rows[] = {
+        {"box (patched)", [this] { child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找")); },
+         "(document.querySelector('input[type=submit]') || {}).value === '找'", false},
+        {"custom HTML (reloaded)",
+         [this] {
+             auto *custom = child<QPlainTextEdit>("mmozidingyi");
+             custom->setPlainText(custom->toPlainText() + QStringLiteral("<i id=\"added\"> </i>"));
+         },
+         "!!document.getElementById('added')", true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        window.reset();   // each change starts from a fresh window
+        window = std::make_unique<Tfrmsearch>();
+        window->resize(900, 700);
+        window->show();
+        child<QLineEdit>("edtzdygao")->setText(QStringLiteral("3000"));   // a tall shop sign
+        QSignalSpy loads(view(), &QWebEngineView::loadFinished);
+        child<QCheckBox>("chkshishi")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && view()->url().fileName() == u"yulan.html"; },
+                                    20000));
+        ask(QStringLiteral("window.scrollTo(0, 800);"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scrolledTo() == 800; }, 10000)) << scrolledTo();
 
-    // A change of the box is patched into the page or reloads it; either way
-    // the page shows it where the seller was reading.
-    child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return ask(QStringLiteral("(document.querySelector('input[type=submit]') || {}).value || ''")).toString() == u"找";
-    }, 20000));
-    EXPECT_EQ(scrolledTo(), 800);
+        QSignalSpy reloads(view(), &QWebEngineView::loadFinished);
+        row.change();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ask(QString::fromUtf8(row.shows)).toBool(); }, 20000));
+        if (row.reloads)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !reloads.isEmpty(); }, 20000));
+        else
+            EXPECT_TRUE(reloads.isEmpty());
+        EXPECT_EQ(scrolledTo(), 800);
+    }
 }
 
 } // namespace

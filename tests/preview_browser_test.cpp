@@ -7,6 +7,7 @@
 #include "tests/support/workdir.h"
 
 #include "tests/support/children.h"
+#include "tests/support/pagescript.h"
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -85,18 +86,9 @@ private:
     QTcpServer m_server;
 };
 
-// Runs a script in the application's own world, which works whether or not
-// the page's scripts may run, and returns its result.
 QVariant fromApplicationWorld(QWebEngineView *view, const QString &script)
 {
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, LoadWait));
-    return result;
+    return runInApplicationWorld(view, script, LoadWait);
 }
 
 bool loadsFully(QWebEngineView *view, const std::function<void()> &start)

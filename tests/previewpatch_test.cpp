@@ -5,6 +5,7 @@
 
 #include "compose/composer.h"
 #include "compose/previewpage.h"
+#include "tests/support/pagescript.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/workdir.h"
 
@@ -19,6 +20,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -44,11 +46,7 @@ void setUpPreviewView(QWebEngineView &view)
 
 QString runScript(QWebEngineView &view, const QString &script)
 {
-    auto result = std::make_shared<std::optional<QString>>();
-    view.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                               [result](const QVariant &value) { *result = value.toString(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return result->has_value(); }, Timeout)) << script.toStdString();
-    return result->value_or(QString());
+    return runInApplicationWorld(&view, script, Timeout).toString();
 }
 
 QString bodyHtml(QWebEngineView &view)
@@ -184,6 +182,56 @@ TEST_F(PreviewPatchTest, ChangesInARowPatchAndTheLastOneShows)
     QTest::qWait(200);
     EXPECT_EQ(updated.size(), 2);
     EXPECT_TRUE(bodyHtml(view).contains("#333"));
+    expectFreshLoad();
+}
+
+// While a patch runs, "调试 " or a navigation of the seller's brings another
+// page, and the next change waits for that load. The running patch's answer,
+// which may come after the load, counts for nothing: the view ends on the
+// newest page, and every update is reported once.
+TEST_F(PreviewPatchTest, LoadDuringAPatchEndsOnTheNewestPage)
+{
+    struct Row {
+        const char *name;
+        std::function<void(PreviewPatchTest &, const QString &)> load;
+        QList<bool> updates;   // patched or loaded, in order; empty where the timing decides
+    };
+    const Row rows[] = {
+        {"load", [](PreviewPatchTest &t, const QString &text) { t.patcher.load(text, t.path); }, {false, true}},
+        {"navigation", [](PreviewPatchTest &t, const QString &) { t.view.load(QUrl::fromLocalFile(t.path)); },
+         {}},
+    };
+    SearchBoxSettings design = baseDesign();
+    EXPECT_FALSE(show(design));
+    int colour = 0;
+    auto nextPage = [&] {
+        design.edtanniubgs = QStringLiteral("#%1").arg(++colour * 111);
+        const QString text = previewPageText(ComposeSearchBoxCode(design));
+        writePreviewPage(path, text);
+        return text;
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(show(design));   // the page shown is one the patcher may patch
+        QSignalSpy updated(&patcher, &PreviewPatcher::updated);
+        patcher.show(nextPage(), path);   // patches
+        row.load(*this, nextPage());
+        patcher.show(nextPage(), path);   // waits for the load
+        EXPECT_TRUE(QTest::qWaitFor([&] { return updated.size() >= std::max<qsizetype>(1, row.updates.size()); },
+                                    Timeout));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bodyHtml(view).contains(design.edtanniubgs); }, Timeout));
+        QTest::qWait(300);   // a late answer would report one more
+        if (!row.updates.isEmpty()) {
+            QList<bool> updates;
+            for (const QList<QVariant> &signal : updated)
+                updates << signal.at(0).toBool();
+            EXPECT_EQ(updates, row.updates);
+        }
+        expectFreshLoad();
+    }
+    // Nothing is left waiting for an answer: the next change shows.
+    nextPage();
+    show(design);
     expectFreshLoad();
 }
 
