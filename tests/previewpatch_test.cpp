@@ -193,13 +193,12 @@ TEST_F(PreviewPatchTest, LoadDuringAPatchEndsOnTheNewestPage)
 {
     struct Row {
         const char *name;
-        std::function<void(PreviewPatchTest &, const QString &)> load;
+        std::function<void(const QString &)> load;
         QList<bool> updates;   // patched or loaded, in order; empty where the timing decides
     };
     const Row rows[] = {
-        {"load", [](PreviewPatchTest &t, const QString &text) { t.patcher.load(text, t.path); }, {false, true}},
-        {"navigation", [](PreviewPatchTest &t, const QString &) { t.view.load(QUrl::fromLocalFile(t.path)); },
-         {}},
+        {"load", [this](const QString &text) { patcher.load(text, path); }, {false, true}},
+        {"navigation", [this](const QString &) { view.load(QUrl::fromLocalFile(path)); }, {}},
     };
     SearchBoxSettings design = baseDesign();
     EXPECT_FALSE(show(design));
@@ -215,7 +214,7 @@ TEST_F(PreviewPatchTest, LoadDuringAPatchEndsOnTheNewestPage)
         EXPECT_TRUE(show(design));   // the page shown is one the patcher may patch
         QSignalSpy updated(&patcher, &PreviewPatcher::updated);
         patcher.show(nextPage(), path);   // patches
-        row.load(*this, nextPage());
+        row.load(nextPage());
         patcher.show(nextPage(), path);   // waits for the load
         EXPECT_TRUE(QTest::qWaitFor([&] { return updated.size() >= std::max<qsizetype>(1, row.updates.size()); },
                                     Timeout));
