@@ -20,6 +20,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -231,6 +233,33 @@ TEST_F(PreviewPatchTest, LoadDuringAPatchEndsOnTheNewestPage)
     // Nothing is left waiting for an answer: the next change shows.
     nextPage();
     show(design);
+    expectFreshLoad();
+}
+
+// A patch whose answer never comes, as when the page's renderer ends while the
+// patch waits behind a long script, keeps no later page waiting: the newest
+// page loads.
+TEST_F(PreviewPatchTest, PatchWithoutAnAnswerKeepsNoPageWaiting)
+{
+    SearchBoxSettings design = baseDesign();
+    EXPECT_FALSE(show(design));
+    const qint64 renderer = view.page()->renderProcessPid();
+    ASSERT_GT(renderer, 0);
+    view.page()->runJavaScript(QStringLiteral("for (const end = Date.now() + 5000; Date.now() < end;);"),
+                               QWebEngineScript::ApplicationWorld);
+    QSignalSpy updated(&patcher, &PreviewPatcher::updated);
+    for (const char *colour : {"#111", "#222"}) {
+        design.edtanniubgs = colour;
+        const QString text = previewPageText(ComposeSearchBoxCode(design));
+        writePreviewPage(path, text);
+        patcher.show(text, path);   // the first patches, the second waits for it
+    }
+    QSignalSpy ended(view.page(), &QWebEnginePage::renderProcessTerminated);
+    ASSERT_EQ(::kill(pid_t(renderer), SIGKILL), 0);
+    ASSERT_TRUE(ended.wait(Timeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !updated.isEmpty(); }, Timeout));
+    EXPECT_FALSE(updated.constLast().at(0).toBool());
+    EXPECT_TRUE(bodyHtml(view).contains("#222"));
     expectFreshLoad();
 }
 
