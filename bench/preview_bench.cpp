@@ -7,10 +7,10 @@
 // figures compare the work: compose, write the page, load it.
 #include "gui/dialogs.h"
 #include "gui/tfrmsearch.h"
+#include "bench/support/browserbench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -182,16 +182,9 @@ BENCHMARK(BM_LivePreview_ChangeToLoaded)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    fixture().window.reset();
-    fixture().bare.reset();
-    Dialogs::install(nullptr);
-    return 0;
+    return runBrowserBenchmarks(argc, argv, [] {
+        fixture().window.reset();
+        fixture().bare.reset();
+        Dialogs::install(nullptr);
+    });
 }

@@ -12,10 +12,10 @@
 #include "compose/composer.h"
 #include "compose/previewpage.h"
 #include "gui/previewpatcher.h"
+#include "bench/support/browserbench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -171,12 +171,5 @@ BENCHMARK(BM_Patch)->Arg(5)->Iterations(20)->UseManualTime()->Unit(benchmark::kM
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBrowserBenchmarks(argc, argv);
 }
