@@ -6,6 +6,16 @@
 
 namespace {
 
+// The fixed markup that wrapperText puts around the custom area's sizes and
+// around the overlay's computed position; locateSearchBoxCodeParts finds the
+// parts of the code by it.
+constexpr QStringView CustomAreaTagHead = u"<div style=\"overflow:hidden;height:";
+constexpr QStringView CustomAreaTagTail = u"px;background-color:#ccc\">";
+constexpr QStringView CustomAreaClose = u"</div>";
+constexpr QStringView OverlayTagHead = u"<div style=\"height:";
+constexpr QStringView OverlayTagTop = u"px;overflow:hidden;position:relative;top:";
+constexpr QStringView OverlayTagLeft = u"px;left:";
+
 // The full-width comma that separates hot words.
 constexpr QChar HotWordDelimiter = u'\uFF0C';
 
@@ -130,13 +140,13 @@ QString formHead(const SearchBoxSettings &s)
 QString wrapperText(const SearchBoxSettings &s, std::int32_t overlayHeight, std::int32_t overlayTop,
                     const QString &searchForm)
 {
-    const QString customAreaOpen = QStringLiteral(R"(<div style="overflow:hidden;height:)") + s.edtzdygao
+    const QString customAreaOpen = CustomAreaTagHead + s.edtzdygao
          + QStringLiteral("px;width:") + s.edtzdykuan
-         + QStringLiteral(R"(px;background-color:#ccc">)");
-    const QString overlay = QStringLiteral("</div>")
-         + QStringLiteral(R"(<div style="height:)") + intToText(overlayHeight)
-         + QStringLiteral("px;overflow:hidden;position:relative;top:") + intToText(overlayTop)
-         + QStringLiteral("px;left:") + s.edtleft
+         + CustomAreaTagTail;
+    const QString overlay = CustomAreaClose
+         + OverlayTagHead + intToText(overlayHeight)
+         + OverlayTagTop + intToText(overlayTop)
+         + OverlayTagLeft + s.edtleft
          + QStringLiteral(R"(px;">)") + searchForm
          + QStringLiteral("</div>");
 
@@ -198,15 +208,6 @@ QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
 }
 
 namespace {
-
-// The fixed markup that wrapperText puts around the custom area's sizes and
-// around the overlay's computed position.
-constexpr QStringView CustomAreaTagHead = u"<div style=\"overflow:hidden;height:";
-constexpr QStringView CustomAreaTagTail = u"px;background-color:#ccc\">";
-constexpr QStringView CustomAreaClose = u"</div>";
-constexpr QStringView OverlayTagHead = u"<div style=\"height:";
-constexpr QStringView OverlayTagTop = u"px;overflow:hidden;position:relative;top:";
-constexpr QStringView OverlayTagLeft = u"px;left:";
 
 // Skips a whole number as intToText writes it; returns its end, or -1.
 qsizetype skipIntText(QStringView text, qsizetype pos)
