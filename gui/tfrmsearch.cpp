@@ -86,6 +86,9 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
         if (auto *edit = qobject_cast<QLineEdit *>(control))
             edit->setMaxLength(std::numeric_limits<int>::max());
     }
+    // The shop types and scenes are the ones the extraction and the tools know.
+    ui->cbb1->addItems(shopTypeItems());
+    ui->cbb2->addItems(sceneItems());
     writeSettings(SearchBoxSettings{});   // every start shows the defaults
     completeToItems(ui->cbbsousuostyle);
 
