@@ -9,7 +9,11 @@
 # already starts the engine), and WebEngine's ~WebContentsAdapter deletes
 # through a mismatched type (new_delete_type_mismatch=0, only for the tests
 # that start a window: the gui label, and the installed program's start among
-# the install tests).
+# the install tests). Once in five runs the engine crashed inside Qt's own
+# widget code while it put its render widget into a view
+# (QWidgetPrivate::reparentFocusWidgets, called from a WebEngine callback), so
+# a window test that fails here gets one more run; a fault of the program
+# fails both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
