@@ -33,6 +33,20 @@ public:
     using AppError::AppError;
 };
 
+// A settings file (a saved design) that does not read as settings: malformed
+// JSON, an unknown key, a value of the wrong type.
+class SettingsFileError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// Standard output could not take a tool's output (a full disk, a closed pipe,
+// /dev/full).
+class OutputError : public AppError {
+public:
+    using AppError::AppError;
+};
+
 // The text that the error report shows: a full stop is added when the last
 // character's code is above that of "." (letters, digits, Chinese characters),
 // not after "!" or "." themselves.

@@ -11,7 +11,7 @@ namespace {
 
 [[noreturn]] void fail(const QString &message)
 {
-    throw SettingsFileError(message.toStdString());
+    throw SettingsFileError(message);
 }
 
 } // namespace

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "base/errors.h"
 #include "compose/searchboxsettings.h"
 
 #include <QByteArray>
-#include <stdexcept>
 
 // A settings file is a JSON object whose keys are setting names; values are
 // strings, and booleans for the check box and the radio buttons. A missing key
 // keeps its default.
-class SettingsFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Reads a whole settings file. Throws SettingsFileError naming the problem
 // (malformed JSON, not an object, an unknown key, a value of the wrong type,

@@ -9,7 +9,7 @@ packages=(
   libgl-dev libsqlite3-dev sqlite3 locales
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-wqy-microhei fonts-wqy-zenhei fontconfig
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file man-db lintian
   qt6-translations-l10n
   clang libclang-rt-dev
 )

@@ -1,5 +1,6 @@
 // Runs the built searchbox-compose tool as a seller's script would.
 #include "banner/extraction.h"
+#include "base/appinfo.h"
 #include "compose/composer.h"
 #include "compose/settingsjson.h"
 
@@ -90,6 +91,61 @@ TEST(ComposeTool, UsageErrors)
     r = compose({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.contains("--defaults"));
+}
+
+TEST(ComposeTool, ArgumentsReadAsBannerConvertReadsThem)
+{
+    // One form at a time; the parser spells options as banner-convert does
+    // (a single dash for a long option, "--" before a file named with a dash).
+    const QByteArray design = R"({"cbb2": "自定义"})";
+    const QByteArray usage = compose({"--help"}).out;
+    const QByteArray code = compose({}, design).out;
+    const QByteArray extracted = compose({"--extract"}, design).out;
+    const QByteArray defaults = settingsToJson(SearchBoxSettings{});
+    ASSERT_TRUE(usage.startsWith("Usage: searchbox-compose"));
+    ASSERT_NE(code, extracted);
+
+    struct Case {
+        QStringList args;
+        QByteArray out;   // empty: refused with the usage
+    } cases[] = {
+        {{}, code}, {{"-"}, code}, {{"--"}, code}, {{"--", "-"}, code},
+        {{"--extract"}, extracted}, {{"--extract", "-"}, extracted}, {{"-", "--extract"}, extracted},
+        {{"-extract"}, extracted},
+        {{"--help"}, usage}, {{"-h"}, usage}, {{"-help"}, usage},
+        {{"--defaults"}, defaults}, {{"-defaults"}, defaults},
+        {{"--version"}, "searchbox-compose " + QByteArray(AppInfo::Version) + "\n"},
+        {{"--help", "-"}, {}}, {{"--version", "--defaults"}, {}}, {{"--extract", "--help"}, {}},
+        {{"--extract", "--extract"}, {}}, {{"-h", "-h"}, {}}, {{"--defaults", "-"}, {}},
+        {{"-", "-"}, {}}, {{"--extract", "a", "b"}, {}}, {{"--frobnicate"}, {}}, {{"-x"}, {}},
+        {{"--extract=1"}, {}}, {{"--help=1"}, {}},
+    };
+    for (const Case &c : cases) {
+        const ToolRun r = compose(c.args, design);
+        const std::string args = c.args.join(u' ').toStdString();
+        if (c.out.isEmpty()) {
+            EXPECT_EQ(r.exitCode, 2) << args;
+            EXPECT_EQ(r.out, QByteArray()) << args;
+            EXPECT_EQ(r.err, "searchbox-compose: unexpected arguments\n\n" + usage) << args;
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << args;
+            EXPECT_EQ(r.out, c.out) << args;
+            EXPECT_EQ(r.err, QByteArray()) << args;
+        }
+    }
+
+    // A file whose name starts with a dash follows "--".
+    const ToolRun dashed = compose({"--", "-no-such.json"});
+    EXPECT_EQ(dashed.exitCode, 2);
+    EXPECT_EQ(dashed.err, "searchbox-compose: cannot open \"-no-such.json\": No such file or directory\n");
+}
+
+TEST(ComposeTool, AnUnknownKeyIsNamedUpToANulInIt)
+{
+    // The message stops at the NUL, so no NUL byte reaches the terminal.
+    const ToolRun r = compose({"-"}, R"({"a\u0000b": 1})");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "searchbox-compose: unknown setting \"a\n");
 }
 
 TEST(ComposeTool, DefaultsRoundTrip)

@@ -6,6 +6,8 @@
 #   install_test.sh program PREFIX VERSION     the installed launcher starts the real window
 #   install_test.sh desktop-entry PREFIX       desktop-file-validate, no remark
 #   install_test.sh metainfo PREFIX            appstreamcli validate --no-net
+#   install_test.sh manpages PREFIX            every program's manual page renders cleanly
+#   install_test.sh package BUILD_DIR          cpack -G DEB, then lintian: no error, no warning
 set -euo pipefail
 
 APP_ID=com.taobao.brellum.SearchBoxDesigner
@@ -40,7 +42,8 @@ case_install() {
   done
   for f in share/searchbox-designer/search.db share/searchbox-designer/pages/index.html \
     "share/applications/$APP_ID.desktop" "share/metainfo/$APP_ID.metainfo.xml" \
-    "share/icons/hicolor/scalable/apps/$APP_ID.svg"; do
+    "share/icons/hicolor/scalable/apps/$APP_ID.svg" share/doc/searchbox-designer/copyright \
+    share/doc/searchbox-designer/changelog.gz; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
   done
   finish
@@ -220,6 +223,51 @@ case_metainfo() {
   finish
 }
 
+# ---------------------------------------------------------------------------
+# Manual pages: one for each program, rendered by man without a warning in a
+# plain and a UTF-8 locale; every option a tool's --help names is in its page.
+
+PROGRAMS=(searchbox-designer SearchBox searchbox-compose banner-convert)
+
+case_manpages() {
+  local prefix="$1" p page locale out
+  for p in "${PROGRAMS[@]}"; do
+    page="$prefix/share/man/man1/$p.1.gz"
+    [ -f "$page" ] || { fail "no manual page for $p"; continue; }
+    for locale in C C.UTF-8; do
+      out="$(LC_ALL=$locale MANWIDTH=80 man -l "$page" 2>&1 >/dev/null)"
+      [ -z "$out" ] || fail "man -l $p.1.gz in the $locale locale: $out"
+    done
+    out="$(LC_ALL=C MANWIDTH=80 man -l "$page" 2>/dev/null)"
+    [[ "$out" == *"EXIT STATUS"*"EXAMPLES"* ]] || fail "$p.1 has no exit statuses or examples"
+  done
+  local option
+  for p in searchbox-compose banner-convert; do
+    out="$(LC_ALL=C MANWIDTH=80 man -l "$prefix/share/man/man1/$p.1.gz" 2>/dev/null)"
+    for option in $("$prefix/bin/$p" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+      grep -q -- "$option\b" <<<"$out" || fail "$p --help names $option, its manual page does not"
+    done
+  done
+  finish
+}
+
+# The Debian package, built from BUILD_DIR into a scratch folder and checked
+# by lintian (skipped, status 77, where lintian is not installed).
+case_package() {
+  local build="$1"
+  command -v lintian >/dev/null || { echo "lintian is not installed"; exit 77; }
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null
+  local deb
+  deb="$(echo "$scratch"/package/*.deb)"
+  [ -f "$deb" ] || { fail "cpack made no package"; finish; }
+  local report
+  report="$(lintian --tag-display-limit 0 "$deb" 2>&1)" || true
+  echo "$report"
+  grep -E '^[EW]: ' <<<"$report" && fail "lintian reports errors or warnings"
+  expect_eq "maintainer field" "$(dpkg-deb -f "$deb" Maintainer | grep -cE '^[^<>]+ <[^@<> ]+@[^@<> ]+>$')" 1
+  finish
+}
+
 command="$1"
 shift
 case "$command" in
@@ -228,5 +276,7 @@ case "$command" in
   program) case_program "$@" ;;
   desktop-entry) case_desktop_entry "$@" ;;
   metainfo) case_metainfo "$@" ;;
+  manpages) case_manpages "$@" ;;
+  package) case_package "$@" ;;
   *) echo "unknown check: $command" >&2; exit 2 ;;
 esac

@@ -6,8 +6,8 @@
 #include "base/appinfo.h"
 #include "base/errors.h"
 #include "tools/toolio.h"
+#include "tools/toolparser.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -50,21 +50,18 @@ int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, "help");
-    const QCommandLineOption version("version", "version");
     const QCommandLineOption edition("edition", "edition", "E");
     const QCommandLineOption width("width", "width", "W", "1920");
     const QCommandLineOption height("height", "height", "H", "400");
     const QCommandLineOption converted("converted-height", "converted height", "C");
-    parser.addOptions({help, version, edition, width, height, converted});
+    setUpToolParser(parser, {edition, width, height, converted});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(helpOption())) {
         std::fputs(Usage, stdout);
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(versionOption())) {
         writeStdout(QByteArray("banner-convert ") + AppInfo::Version + "\n");
         return 0;
     }
@@ -87,11 +84,10 @@ int run(int argc, char **argv)
     try {
         const std::optional<QString> code = decodeCodeFile(readInput(file));
         if (!code)
-            throw std::runtime_error(QStringLiteral("%1 is not text in UTF-8, UTF-16, GBK or GB18030")
-                                         .arg(inputName(file)).toStdString());
+            throw FileError(QStringLiteral("%1 is not text in UTF-8, UTF-16, GBK or GB18030").arg(inputName(file)));
         in.code = *code;
-    } catch (const std::runtime_error &e) {
-        writeStderr(QStringLiteral("banner-convert: %1").arg(QString::fromUtf8(e.what())));
+    } catch (const FileError &e) {
+        writeStderr(QStringLiteral("banner-convert: %1").arg(e.message()));
         return 2;
     }
 

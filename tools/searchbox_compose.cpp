@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "compose/settingsjson.h"
 #include "tools/toolio.h"
+#include "tools/toolparser.h"
 
 #include <QCoreApplication>
 
@@ -44,39 +45,49 @@ const char *const Usage =
 int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-
-    if (args == QStringList{QStringLiteral("--help")} || args == QStringList{QStringLiteral("-h")}) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
-    if (args == QStringList{QStringLiteral("--version")}) {
-        writeStdout(QByteArray("searchbox-compose ") + AppInfo::Version + "\n");
-        return 0;
-    }
-    if (args == QStringList{QStringLiteral("--defaults")}) {
-        writeStdout(settingsToJson(SearchBoxSettings{}));
-        return 0;
-    }
-    const bool extract = args.value(0) == u"--extract";
-    const QStringList files = extract ? args.mid(1) : args;
-    if (files.size() > 1 || (files.size() == 1 && files[0].startsWith(u'-') && files[0] != u"-")) {
+    QCommandLineParser parser;
+    const QCommandLineOption extract("extract", "extract");
+    const QCommandLineOption defaults("defaults", "defaults");
+    setUpToolParser(parser, {extract, defaults});
+    // One form at a time: --help, --version or --defaults alone, or a file
+    // with --extract or without.
+    const bool parsed = parser.parse(app.arguments());
+    const QStringList files = parser.positionalArguments();
+    const qsizetype optionCount = parser.optionNames().size();
+    const bool oneForm = parsed && files.size() <= 1
+        && (optionCount == 0 || (optionCount == 1 && (parser.isSet(extract) || files.isEmpty())));
+    if (!oneForm) {
         std::fputs("searchbox-compose: unexpected arguments\n\n", stderr);
         std::fputs(Usage, stderr);
         return 2;
     }
+    if (parser.isSet(helpOption())) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (parser.isSet(versionOption())) {
+        writeStdout(QByteArray("searchbox-compose ") + AppInfo::Version + "\n");
+        return 0;
+    }
+    if (parser.isSet(defaults)) {
+        writeStdout(settingsToJson(SearchBoxSettings{}));
+        return 0;
+    }
+    const bool extracting = parser.isSet(extract);
 
     SearchBoxSettings settings;
     try {
         settings = settingsFromJson(readInput(files.value(0, QStringLiteral("-"))));
-    } catch (const std::runtime_error &e) {
+    } catch (const AppError &e) {
+        // The message as far as its first NUL: a key named in it comes from
+        // the file and may hold one, which stays off the terminal.
         writeStderr(QStringLiteral("searchbox-compose: %1").arg(QString::fromUtf8(e.what())));
         return 2;
     }
 
     try {
         QString out = ComposeSearchBoxCode(settings);
-        if (extract) {
+        if (extracting) {
             // The drop-downs are read by position, as in the window.
             const std::optional<ExtractionScene> scene = sceneAt(sceneItems().indexOf(settings.cbb2));
             if (!scene) {

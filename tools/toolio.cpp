@@ -18,14 +18,13 @@ QByteArray readInput(const QString &file, qint64 limit)
     QFile in(file);
     const bool opened = file == u"-" ? in.open(stdin, QIODevice::ReadOnly) : in.open(QIODevice::ReadOnly);
     if (!opened)
-        throw std::runtime_error(QStringLiteral("cannot open \"%1\": %2").arg(file, in.errorString()).toStdString());
+        throw FileError(QStringLiteral("cannot open \"%1\": %2").arg(file, in.errorString()));
     QByteArray bytes;
     const BoundedRead read = readBounded(in, limit, bytes);
     if (read == BoundedRead::TooLarge)
-        throw std::runtime_error(
-            QStringLiteral("%1 is larger than %2 MiB").arg(inputName(file)).arg(limit / (1024 * 1024)).toStdString());
+        throw FileError(QStringLiteral("%1 is larger than %2 MiB").arg(inputName(file)).arg(limit / (1024 * 1024)));
     if (read == BoundedRead::Failed || in.error() != QFileDevice::NoError)
-        throw std::runtime_error(QStringLiteral("cannot read \"%1\": %2").arg(file, in.errorString()).toStdString());
+        throw FileError(QStringLiteral("cannot read \"%1\": %2").arg(file, in.errorString()));
     return bytes;
 }
 
@@ -33,7 +32,8 @@ namespace {
 
 OutputError outputError()
 {
-    return OutputError(std::string("cannot write standard output: ") + (errno ? std::strerror(errno) : "write error"));
+    return OutputError(QStringLiteral("cannot write standard output: ")
+                       + QString::fromUtf8(errno ? std::strerror(errno) : "write error"));
 }
 
 } // namespace

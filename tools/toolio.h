@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/boundedread.h"
+#include "base/errors.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 // Standard streams of the command-line tools, as raw bytes, and the frame that
 // turns what no tool can go on from into a message and exit status 2.
@@ -16,17 +16,10 @@
 // quotes.
 QString inputName(const QString &file);
 
-// The whole content of FILE, or of standard input for "-". Throws
-// std::runtime_error naming the input when it cannot be read, or when it holds
-// more than `limit` bytes; the rest is then left unread.
+// The whole content of FILE, or of standard input for "-". Throws FileError
+// naming the input when it cannot be read, or when it holds more than `limit`
+// bytes; the rest is then left unread.
 QByteArray readInput(const QString &file, qint64 limit = InputLimit);
-
-// Standard output could not take the tool's output (a full disk, a closed
-// pipe, /dev/full).
-class OutputError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Writes the bytes to standard output and flushes them. Throws OutputError
 // when either fails.
