@@ -41,10 +41,9 @@ const char *const Usage =
 
 } // namespace
 
-int run(int argc, char **argv)
+int run()
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = QCoreApplication::arguments().mid(1);
 
     if (args == QStringList{QStringLiteral("--help")} || args == QStringList{QStringLiteral("-h")}) {
         std::fputs(Usage, stdout);
@@ -61,7 +60,8 @@ int run(int argc, char **argv)
     const bool extract = args.value(0) == u"--extract";
     const QStringList files = extract ? args.mid(1) : args;
     if (files.size() > 1 || (files.size() == 1 && files[0].startsWith(u'-') && files[0] != u"-")) {
-        std::fputs("searchbox-compose: unexpected arguments\n\n", stderr);
+        writeStderr(QStringLiteral("searchbox-compose: ")
+                    + QCoreApplication::translate("searchbox-compose", "unexpected arguments") + u'\n');
         std::fputs(Usage, stderr);
         return 2;
     }
@@ -97,5 +97,5 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    return runTool("searchbox-compose", [&] { return run(argc, argv); });
+    return runTool(argc, argv, "searchbox-compose", run);
 }
