@@ -16,10 +16,14 @@ bool installCatalogue(const QLocale &locale, const QString &name, const QString 
     if (locale.language() == QLocale::C)
         return false;
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
+    if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
+        delete translator;
+        return false;
+    }
+    // A catalogue with nothing translated yet still chooses the language;
+    // Qt declines to install it, which changes no text.
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 } // namespace
