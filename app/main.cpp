@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppInfo::DesktopId));
-    installQtChineseTranslations(&app);
+    installWindowTranslations();
     Tfrmsearch window;
     // "SearchBox FILE" starts with that design; a bad file is reported and
     // the window starts with the defaults.

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/linebreaks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -97,10 +98,10 @@ QString importCodeFile(const QString &path)
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath, file.errorString()));
+        throw FileError(QCoreApplication::translate("CodeImport", "Cannot open file \"%1\". %2").arg(fullPath, file.errorString()));
     const std::optional<QString> text = decodeCodeFile(file.readAll());
     if (!text)
-        throw FileError(QStringLiteral("Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030")
+        throw FileError(QCoreApplication::translate("CodeImport", "Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030")
                             .arg(fullPath));
     return *text;
 }

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <charconv>
@@ -30,7 +31,7 @@ QChar regionalDecimalSeparator()
 
 long double textToFloat(const QString &text, QChar separator)
 {
-    auto invalid = [&] { return ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text)); };
+    auto invalid = [&] { return ConversionError(QCoreApplication::translate("DecimalText", "'%1' is not a valid floating point value").arg(text)); };
     auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
 
     // Checks the form and builds the same number in C notation, which strtold

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -25,7 +26,7 @@ void writeOver(const QString &path, const QString &target, const QByteArray &byt
                QFileDevice::Permissions permissions)
 {
     auto cannotCreate = [&](const QString &reason) {
-        return FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+        return FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, reason));
     };
 
     QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));
@@ -36,7 +37,7 @@ void writeOver(const QString &path, const QString &target, const QByteArray &byt
     // The file is on the disk before it takes the old one's place; the
     // temporary file is removed when anything fails.
     if (!write(temp, bytes) || !temp.flush() || ::fsync(temp.handle()) != 0)
-        throw FileError(QStringLiteral("Stream write error"));
+        throw FileError(QCoreApplication::translate("AtomicFile", "Stream write error"));
     temp.close();
 
     // rename() replaces the directory entry itself: a link is replaced, not followed.

@@ -1,5 +1,7 @@
 #include "base/errors.h"
 
+#include <QCoreApplication>
+
 QString withFullStop(const QString &message)
 {
     if (message.isEmpty())
@@ -8,5 +10,10 @@ QString withFullStop(const QString &message)
     if (message.size() >= 2 && message.back().isLowSurrogate()
         && message.at(message.size() - 2).isHighSurrogate())
         last = QChar::surrogateToUcs4(message.at(message.size() - 2), message.back());
-    return last > U'.' ? message + QLatin1Char('.') : message;
+    // The full stop of the message's language: a Chinese message ends with
+    // "。", and one that ends with it already gets none.
+    const QString fullStop = QCoreApplication::translate("Messages", ".", "the full stop added at a message's end");
+    if (fullStop.size() == 1 && last == fullStop.front().unicode())
+        return message;
+    return last > U'.' ? message + fullStop : message;
 }

@@ -49,5 +49,6 @@ public:
 
 // The text that the error report shows: a full stop is added when the last
 // character's code is above that of "." (letters, digits, Chinese characters),
-// not after "!" or "." themselves.
+// not after "!" or "." themselves. The full stop is the message language's:
+// "。" in Chinese, and none after a "。" already there.
 QString withFullStop(const QString &message);

@@ -2,6 +2,8 @@
 
 #include "base/errors.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -72,7 +74,7 @@ std::int32_t textToInt(const QString &text)
 {
     if (const auto value = parse(text))
         return *value;
-    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw ConversionError(QCoreApplication::translate("IntegerText", "'%1' is not a valid integer value").arg(text));
 }
 
 QString intToText(std::int32_t value)

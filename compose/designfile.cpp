@@ -5,13 +5,14 @@
 #include "base/errors.h"
 #include "compose/settingsjson.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
 SearchBoxSettings readDesignFile(const QString &path)
 {
     auto cannotOpen = [&](const QString &problem) {
-        return FileError(QStringLiteral("Cannot open design file \"%1\". %2").arg(path, problem));
+        return FileError(QCoreApplication::translate("DesignFile", "Cannot open design file \"%1\". %2").arg(path, problem));
     };
 
     QFile file(path);
@@ -20,14 +21,14 @@ SearchBoxSettings readDesignFile(const QString &path)
     QByteArray bytes;
     const BoundedRead read = readBounded(file, InputLimit, bytes);
     if (read == BoundedRead::TooLarge)
-        throw cannotOpen(QStringLiteral("The file is larger than 256 MiB."));
+        throw cannotOpen(QCoreApplication::translate("DesignFile", "The file is larger than 256 MiB."));
     if (read == BoundedRead::Failed || file.error() != QFileDevice::NoError)
         throw cannotOpen(file.errorString());
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // The JSON reader would turn bad bytes into U+FFFD without a word.
     if ([[maybe_unused]] const QString text = utf8(bytes); utf8.hasError())
-        throw cannotOpen(QStringLiteral("The file is not UTF-8 text."));
+        throw cannotOpen(QCoreApplication::translate("DesignFile", "The file is not UTF-8 text."));
 
     try {
         return settingsFromJson(bytes);

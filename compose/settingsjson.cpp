@@ -1,5 +1,6 @@
 #include "compose/settingsjson.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,9 +22,9 @@ SearchBoxSettings settingsFromJson(const QByteArray &json)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        fail(QStringLiteral("malformed JSON at offset %1: %2").arg(parseError.offset).arg(parseError.errorString()));
+        fail(QCoreApplication::translate("SettingsFile", "malformed JSON at offset %1: %2").arg(parseError.offset).arg(parseError.errorString()));
     if (!document.isObject())
-        fail(QStringLiteral("the settings must be a JSON object"));
+        fail(QCoreApplication::translate("SettingsFile", "the settings must be a JSON object"));
 
     SearchBoxSettings settings;
     const QJsonObject object = document.object();
@@ -37,20 +38,20 @@ SearchBoxSettings settingsFromJson(const QByteArray &json)
                                        [&](const FlagSettingField &f) { return key == QLatin1String(f.name); });
         if (text != texts.end()) {
             if (!it.value().isString())
-                fail(QStringLiteral("setting \"%1\" must be a string").arg(key));
+                fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" must be a string").arg(key));
             const QString value = it.value().toString();
             // The code is built in line lists, which end a text at its first
             // NUL: the rest of the setting and everything after it would be
             // lost from the code without a word.
             if (value.contains(QChar(u'\0')))
-                fail(QStringLiteral("setting \"%1\" holds a NUL character").arg(key));
+                fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" holds a NUL character").arg(key));
             settings.*(text->member) = value;
         } else if (flag != flags.end()) {
             if (!it.value().isBool())
-                fail(QStringLiteral("setting \"%1\" must be true or false").arg(key));
+                fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" must be true or false").arg(key));
             settings.*(flag->member) = it.value().toBool();
         } else {
-            fail(QStringLiteral("unknown setting \"%1\"").arg(key));
+            fail(QCoreApplication::translate("SettingsFile", "unknown setting \"%1\"").arg(key));
         }
     }
     return settings;

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -39,6 +40,6 @@ void guarded(QWidget *owner, Handler &&handler) noexcept
     } catch (const std::exception &e) {
         reportError(owner, QString::fromUtf8(e.what()));
     } catch (...) {
-        reportError(owner, QStringLiteral("Unknown error"));
+        reportError(owner, QCoreApplication::translate("ErrorReport", "Unknown error"));
     }
 }

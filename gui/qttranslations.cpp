@@ -1,15 +1,11 @@
 #include "gui/qttranslations.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include "base/translations.h"
 
-bool installQtChineseTranslations(QCoreApplication *app)
+void installWindowTranslations(const QLocale &locale)
 {
-    auto *translator = new QTranslator(app);
-    if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    if (installProgramTranslations(locale))
+        installQtTranslations(locale);
+    else
+        installQtTranslations(QLocale(QLocale::Chinese, QLocale::China));
 }

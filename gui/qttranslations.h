@@ -1,9 +1,10 @@
 #pragma once
 
-class QCoreApplication;
+#include <QLocale>
 
-// Loads Qt's own Simplified Chinese texts, so that the buttons of message
-// boxes and the colour and open dialogs speak the program's language. The
-// program's own messages are not affected. Returns false when the translation
-// file is not installed; the program then runs with Qt's English texts.
-bool installQtChineseTranslations(QCoreApplication *app);
+// The window's language: the program's catalogue and Qt's for the locale
+// (English for "en", Chinese messages for "zh_CN"). Under a locale the
+// program has no catalogue for (C, POSIX, any other language) the window
+// speaks its own Chinese, and Qt's dialogs and buttons speak Chinese with it
+// (English when Qt's Chinese catalogue is not installed).
+void installWindowTranslations(const QLocale &locale = QLocale::system());

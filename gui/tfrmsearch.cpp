@@ -5,6 +5,7 @@
 #include "gui/addresses.h"
 #include "gui/apptitle.h"
 #include "gui/bannerextraction.h"
+#include "gui/colourfield.h"
 #include "gui/combocompletion.h"
 #include "compose/composer.h"
 #include "gui/controltext.h"
@@ -155,8 +156,10 @@ void Tfrmsearch::wire()
 
     onDoubleClick(ui->mmozidingyi, [this] { guarded(this, [this] { mmozidingyiDblClick(); }); });
     onDoubleClick(ui->mmoreci, [this] { guarded(this, [this] { mmoreciDblClick(); }); });
-    for (QLineEdit *field : colourFields())
+    for (QLineEdit *field : colourFields()) {
         onDoubleClick(field, [this, field] { guarded(this, [&] { colourFieldDblClick(field); }); });
+        showNamedColour(field);
+    }
 }
 
 QList<QLineEdit *> Tfrmsearch::colourFields() const
@@ -226,9 +229,6 @@ void Tfrmsearch::writeSettings(const SearchBoxSettings &settings)
     for (QAbstractButton *rb : hotWordPlaces)
         rb->setAutoExclusive(true);
     ui->chk2->setChecked(settings.chk2);
-    // A colour picked before no longer shows the field's value.
-    for (QLineEdit *field : colourFields())
-        field->setStyleSheet(QString());
     settingChanged();
 }
 
@@ -479,13 +479,11 @@ void Tfrmsearch::trckbrleftChange()
 
 void Tfrmsearch::colourFieldDblClick(QLineEdit *field)
 {
-    const auto chosen = Dialogs::current().chooseColor(this, colourOf(m_lastColour));
+    const auto chosen = Dialogs::current().chooseColor(this, dialogStartColour(field->text(), colourOf(m_lastColour)));
     if (!chosen)
         return;   // Cancel leaves the field and the last colour as they were
     m_lastColour = colourValue(*chosen);
-    const QString html = HexColorToHtmlColor(m_lastColour);
-    field->setText(html);
-    field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(html));
+    field->setText(HexColorToHtmlColor(m_lastColour));   // the field shows its colour itself
 }
 
 void Tfrmsearch::mmozidingyiDblClick()

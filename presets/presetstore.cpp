@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -70,7 +71,7 @@ void PresetStore::openConnection()
 {
     // The file must exist already: the store never creates a database.
     if (!QFileInfo::exists(m_path))
-        throw DatabaseError(QStringLiteral("Database \"%1\" does not exist").arg(m_path));
+        throw DatabaseError(QCoreApplication::translate("PresetStore", "Database \"%1\" does not exist").arg(m_path));
 
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -97,7 +98,7 @@ void PresetStore::openConnection()
 StylePreset PresetStore::load(int position)
 {
     if (position < 0 || position >= int(styles.size()))
-        throw DatabaseError(QStringLiteral("No SQL statement provided"));
+        throw DatabaseError(QCoreApplication::translate("PresetStore", "No SQL statement provided"));
     const PresetStyle &style = styles[size_t(position)];
     if (!isOpen())
         openConnection();
@@ -119,12 +120,12 @@ StylePreset PresetStore::load(int position)
             }
         }
         if (columns[i] < 0)
-            throw DatabaseError(QStringLiteral("unqry1: Field '%1' not found").arg(QLatin1String(names[i])));
+            throw DatabaseError(QCoreApplication::translate("PresetStore", "unqry1: Field '%1' not found").arg(QLatin1String(names[i])));
     }
 
     const int rc = sqlite3_step(query.get());
     if (rc == SQLITE_DONE)
-        throw DatabaseError(QStringLiteral("The preset style \"%1\" (%2) is not in the preset database")
+        throw DatabaseError(QCoreApplication::translate("PresetStore", "The preset style \"%1\" (%2) is not in the preset database")
                                 .arg(style.caption, style.key));
     if (rc != SQLITE_ROW)
         fail(m_db);

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-wqy-microhei fonts-wqy-zenhei fontconfig
   desktop-file-utils appstream dpkg-dev file man-db lintian
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   clang libclang-rt-dev
 )
 

@@ -48,18 +48,22 @@ protected:
 TEST_F(Aids, ChosenColourIsWrittenAndPaintedAndRemembered)
 {
     window->show();
-    const QColor ordinary = background("edtrecise");
+    const QColor ordinary = QLineEdit().palette().color(QPalette::Base);
     dialogs.colourAnswers = {QColor(0x12, 0xAB, 0x05), std::nullopt};
+    child<QLineEdit>("edtwenbenbgs")->clear();
     doubleClick("edtwenbenbgs");
     EXPECT_EQ(text("edtwenbenbgs"), QStringLiteral("#12AB05"));
     EXPECT_EQ(background("edtwenbenbgs"), QColor(0x12, 0xAB, 0x05));
 
-    // Cancel on another field leaves that field as it was.
+    // Cancel on another field leaves that field as it was. A field that
+    // names no colour has the ordinary look.
+    child<QLineEdit>("edtrecise")->clear();
     doubleClick("edtrecise");
-    EXPECT_EQ(text("edtrecise"), QStringLiteral("#000"));
+    EXPECT_EQ(text("edtrecise"), QString());
     EXPECT_EQ(background("edtrecise"), ordinary);
 
-    // The dialog opens on the last colour chosen, black at first.
+    // On a field that names no colour the dialog opens on the last colour
+    // chosen, black at first.
     ASSERT_EQ(dialogs.colourInitials.size(), 2u);
     EXPECT_EQ(dialogs.colourInitials[0], QColor(Qt::black));
     EXPECT_EQ(dialogs.colourInitials[1], QColor(0x12, 0xAB, 0x05));

@@ -46,6 +46,13 @@ case_install() {
     share/doc/searchbox-designer/changelog.gz; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
   done
+  for f in searchbox_zh_CN.qm searchbox_en.qm; do
+    [ -f "$prefix/share/searchbox-designer/translations/$f" ] || fail "translation $f is not installed"
+  done
+  # The installed tool finds its catalogue in the data folder beside its own.
+  expect_eq "installed tool's message under zh_CN" \
+    "$(echo '{"edtsousuogao": "15o"}' | env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_CN.UTF-8 \
+      "$prefix/bin/searchbox-compose" 2>&1 >/dev/null)" "“15o”不是有效的整数。"
   finish
 }
 

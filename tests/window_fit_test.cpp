@@ -331,7 +331,7 @@ TEST(Placement, CentredAndKeptOnAScreenTooSmall)
 
 TEST(QtTexts, QtsOwnDialogsSpeakChinese)
 {
-    ASSERT_TRUE(installQtChineseTranslations(qApp));
+    installWindowTranslations(QLocale::c());   // the window speaks its own Chinese
     {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("x"), QStringLiteral("y"),
                         QMessageBox::Ok | QMessageBox::Cancel);

@@ -46,16 +46,15 @@ int usageError(const QString &problem)
 
 } // namespace
 
-int run(int argc, char **argv)
+int run()
 {
-    QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption edition("edition", "edition", "E");
     const QCommandLineOption width("width", "width", "W", "1920");
     const QCommandLineOption height("height", "height", "H", "400");
     const QCommandLineOption converted("converted-height", "converted height", "C");
     setUpToolParser(parser, {edition, width, height, converted});
-    if (!parser.parse(app.arguments()))
+    if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(helpOption())) {
         std::fputs(Usage, stdout);
@@ -66,7 +65,7 @@ int run(int argc, char **argv)
         return 0;
     }
     if (parser.positionalArguments().size() > 1)
-        return usageError(QStringLiteral("one input file at most"));
+        return usageError(QCoreApplication::translate("banner-convert", "one input file at most"));
 
     BannerInputs in;
     const QString name = parser.value(edition);
@@ -77,14 +76,15 @@ int run(int argc, char **argv)
     else if (name == u"basic")
         in.edition = ShopEdition::Basic;
     else
-        return usageError(parser.isSet(edition) ? QStringLiteral("unknown edition \"%1\"").arg(name)
-                                                : QStringLiteral("--edition is required"));
+        return usageError(parser.isSet(edition) ? QCoreApplication::translate("banner-convert", "unknown edition \"%1\"").arg(name)
+                                                : QCoreApplication::translate("banner-convert", "--edition is required"));
 
     const QString file = parser.positionalArguments().value(0, QStringLiteral("-"));
     try {
         const std::optional<QString> code = decodeCodeFile(readInput(file));
         if (!code)
-            throw FileError(QStringLiteral("%1 is not text in UTF-8, UTF-16, GBK or GB18030").arg(inputName(file)));
+            throw FileError(QCoreApplication::translate("banner-convert", "%1 is not text in UTF-8, UTF-16, GBK or GB18030")
+                                .arg(inputName(file)));
         in.code = *code;
     } catch (const FileError &e) {
         writeStderr(QStringLiteral("banner-convert: %1").arg(e.message()));
@@ -109,5 +109,5 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    return runTool("banner-convert", [&] { return run(argc, argv); });
+    return runTool(argc, argv, "banner-convert", run);
 }

@@ -42,22 +42,22 @@ const char *const Usage =
 
 } // namespace
 
-int run(int argc, char **argv)
+int run()
 {
-    QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption extract("extract", "extract");
     const QCommandLineOption defaults("defaults", "defaults");
     setUpToolParser(parser, {extract, defaults});
     // One form at a time: --help, --version or --defaults alone, or a file
     // with --extract or without.
-    const bool parsed = parser.parse(app.arguments());
+    const bool parsed = parser.parse(QCoreApplication::arguments());
     const QStringList files = parser.positionalArguments();
     const qsizetype optionCount = parser.optionNames().size();
     const bool oneForm = parsed && files.size() <= 1
         && (optionCount == 0 || (optionCount == 1 && (parser.isSet(extract) || files.isEmpty())));
     if (!oneForm) {
-        std::fputs("searchbox-compose: unexpected arguments\n\n", stderr);
+        writeStderr(QStringLiteral("searchbox-compose: ")
+                    + QCoreApplication::translate("searchbox-compose", "unexpected arguments") + u'\n');
         std::fputs(Usage, stderr);
         return 2;
     }
@@ -108,5 +108,5 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    return runTool("searchbox-compose", [&] { return run(argc, argv); });
+    return runTool(argc, argv, "searchbox-compose", run);
 }

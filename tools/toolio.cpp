@@ -1,5 +1,8 @@
 #include "tools/toolio.h"
 
+#include "base/translations.h"
+
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -10,7 +13,7 @@
 
 QString inputName(const QString &file)
 {
-    return file == u"-" ? QStringLiteral("standard input") : u'"' + file + u'"';
+    return file == u"-" ? QCoreApplication::translate("ToolIO", "standard input") : u'"' + file + u'"';
 }
 
 QByteArray readInput(const QString &file, qint64 limit)
@@ -18,13 +21,15 @@ QByteArray readInput(const QString &file, qint64 limit)
     QFile in(file);
     const bool opened = file == u"-" ? in.open(stdin, QIODevice::ReadOnly) : in.open(QIODevice::ReadOnly);
     if (!opened)
-        throw FileError(QStringLiteral("cannot open \"%1\": %2").arg(file, in.errorString()));
+        throw FileError(QCoreApplication::translate("ToolIO", "cannot open \"%1\": %2").arg(file, in.errorString()));
     QByteArray bytes;
     const BoundedRead read = readBounded(in, limit, bytes);
     if (read == BoundedRead::TooLarge)
-        throw FileError(QStringLiteral("%1 is larger than %2 MiB").arg(inputName(file)).arg(limit / (1024 * 1024)));
+        throw FileError(QCoreApplication::translate("ToolIO", "%1 is larger than %2 MiB")
+                            .arg(inputName(file))
+                            .arg(limit / (1024 * 1024)));
     if (read == BoundedRead::Failed || in.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("cannot read \"%1\": %2").arg(file, in.errorString()));
+        throw FileError(QCoreApplication::translate("ToolIO", "cannot read \"%1\": %2").arg(file, in.errorString()));
     return bytes;
 }
 
@@ -32,8 +37,9 @@ namespace {
 
 OutputError outputError()
 {
-    return OutputError(QStringLiteral("cannot write standard output: ")
-                       + QString::fromUtf8(errno ? std::strerror(errno) : "write error"));
+    const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno))
+                                 : QCoreApplication::translate("ToolIO", "write error");
+    return OutputError(QCoreApplication::translate("ToolIO", "cannot write standard output: %1").arg(reason));
 }
 
 } // namespace
@@ -53,21 +59,25 @@ void writeStderr(const QString &line)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }
 
-int runTool(const char *name, const std::function<int()> &work)
+int runTool(int &argc, char **argv, const char *name, const std::function<int()> &work)
 {
+    QCoreApplication app(argc, argv);
+    installTranslations();
     // The messages are written with plain C calls: they must come through
     // when memory has run out.
     auto fail = [name](const char *message) {
         std::fprintf(stderr, "%s: %s\n", name, message);
         return 2;
     };
+    // Translated before the work starts, while there is memory for it.
+    const QByteArray noMemory = QCoreApplication::translate("ToolIO", "not enough memory for this input").toUtf8();
     int status = 0;
     try {
         status = work();
     } catch (const OutputError &e) {
         return fail(e.what());
     } catch (const std::bad_alloc &) {
-        return fail("not enough memory for this input");
+        return fail(noMemory.constData());
     }
     // Text written straight to standard output (the usage) is checked here.
     errno = 0;

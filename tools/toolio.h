@@ -28,8 +28,9 @@ void writeStdout(const QByteArray &bytes);
 // One line of UTF-8 text on standard error.
 void writeStderr(const QString &line);
 
-// Runs a tool's main work and returns its exit status. Output that cannot be
-// written (OutputError, or standard output failing at the end) and running
-// out of memory give a message on standard error, prefixed by the tool's
-// name, and exit status 2.
-int runTool(const char *name, const std::function<int()> &work);
+// Runs a tool's main work inside the tool's application, with its messages
+// in the locale's language (installTranslations), and returns its exit
+// status. Output that cannot be written (OutputError, or standard output
+// failing at the end) and running out of memory give a message on standard
+// error, prefixed by the tool's name, and exit status 2.
+int runTool(int &argc, char **argv, const char *name, const std::function<int()> &work);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The program's texts in the seller's language. The catalogue "searchbox"
+// holds the messages in Chinese (zh_CN) and the window in English (en); Qt's
+// own catalogue "qtbase" speaks for its dialogs and its messages. Both are
+// chosen by the locale's interface languages, as QTranslator does.
+
+// Where the compiled catalogues (searchbox_<language>.qm) are: the data
+// folder beside the program's folder when installed, else the folder
+// "translations" beside the program (the build tree).
+QString translationsFolder();
+
+// Installs the program's catalogue for the locale into the running
+// application. Returns false when the program has none for it; every text
+// then stays as written in the code and the window. Requires a
+// QCoreApplication, as the two below do.
+bool installProgramTranslations(const QLocale &locale);
+
+// Installs Qt's own catalogue for the locale. Returns false when Qt has none
+// for it (English is Qt's own language).
+bool installQtTranslations(const QLocale &locale);
+
+// Both, for the command-line tools: under C, POSIX or English their texts
+// stay as written.
+void installTranslations(const QLocale &locale = QLocale::system());
