@@ -358,6 +358,10 @@ void Tfrmsearch::N13Click()
 
 void Tfrmsearch::btntiquClick()
 {
+    // The code copied is the design the window shows now: a design changed
+    // since it was last composed is composed and previewed first, as 调试 does.
+    if (!m_mmoall.isEmpty() && ComposeSearchBoxCode(readSettings()) != m_mmoall)
+        btn1Click();
     extractCode(this, m_mmoall, sceneAt(comboPosition(ui->cbb2)), editionAt(comboPosition(ui->cbb1)),
                 ui->edtzdykuan->text(), ui->edtzdygao->text());
 }

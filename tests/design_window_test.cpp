@@ -521,6 +521,58 @@ TEST_F(DesignWindow, ToolsGiveWhatTheWindowComposesAndCopies)
     EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 
+TEST_F(DesignWindow, ExtractCopiesTheDesignShownNow)
+{
+    SearchBoxSettings a, b;
+    a.edtanniuzi = QStringLiteral("设计A");
+    b.edtanniuzi = QStringLiteral("设计B");
+    b.cbb2 = sceneItems().at(1);   // a custom area: converted as a banner
+    writeDesignFile(work.file("a.json"), a);
+    writeDesignFile(work.file("b.json"), b);
+    const ToolRun tool = runTool("searchbox-compose", {"--extract", work.file("b.json")});
+    ASSERT_EQ(tool.exitCode, 0);
+
+    open(work.file("a.json"));
+    child<QAbstractButton>("btn1")->click();   // 调试
+    const QByteArray previewOfA = bytes(work.file("yulan.html"));
+    open(work.file("b.json"));
+    child<QAbstractButton>("btntiqu")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
+    EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(b));
+    EXPECT_EQ(bytes(work.file("yulan.html")), previewPageText(ComposeSearchBoxCode(b)).toUtf8());
+    EXPECT_EQ(dialogs.events, QStringList{QStringLiteral("message:代码调试并提取完毕，放置到店铺自定义源码区中吧！")});
+
+    // Unchanged since it was composed: the preview is not written again.
+    ASSERT_TRUE(QFile::remove(work.file("yulan.html")));
+    child<QAbstractButton>("btntiqu")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
+    EXPECT_FALSE(QFile::exists(work.file("yulan.html")));
+    EXPECT_NE(previewOfA, previewPageText(ComposeSearchBoxCode(b)).toUtf8());
+}
+
+// Line and paragraph separators, lone line breaks and the text engine's frame
+// marks reach the clipboard as the tool gives them.
+TEST_F(DesignWindow, ExtractForACustomAreaKeepsEveryCharacterOfTheCode)
+{
+    // As JSON escapes in the design file.
+    const QString marks[] = {QStringLiteral("\\u2028"), QStringLiteral("\\u2029"), QStringLiteral("\\uFDD0"),
+                             QStringLiteral("\\uFDD1"), QStringLiteral("\\n"), QStringLiteral("\\r")};
+    for (const QString &mark : marks) {
+        SCOPED_TRACE(mark.toStdString());
+        const QString path = work.file(QStringLiteral("marked.json"));
+        put(path, QStringLiteral(R"({"edtanniuzi": "搜%1索", "cbb2": "%2"})").arg(mark, sceneItems().at(1)).toUtf8());
+        const ToolRun tool = runTool("searchbox-compose", {"--extract", path});
+        ASSERT_EQ(tool.exitCode, 0);
+
+        dialogs.saveQuestionAnswers = {Dialogs::SaveAnswer::Discard};
+        open(path);
+        child<QAbstractButton>("btn1")->click();
+        child<QAbstractButton>("btntiqu")->click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
+        EXPECT_TRUE(dialogs.errors().isEmpty());
+    }
+}
+
 // ---- Live preview ------------------------------------------------------------
 
 class LivePreview : public DesignWindow {
