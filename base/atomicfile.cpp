@@ -57,14 +57,3 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes, const Byt
 {
     writeOver(path, path, bytes, write, NewFilePermissions);
 }
-
-void replaceChosenFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    const QFileInfo info(path);
-    if (info.exists()) {   // through any links, to the file itself
-        writeOver(path, info.canonicalFilePath(), bytes, writeAll, QFile::permissions(info.canonicalFilePath()));
-        return;
-    }
-    // A new file, or a link that names a file not made yet.
-    writeOver(path, info.isSymLink() ? info.symLinkTarget() : path, bytes, writeAll, NewFilePermissions);
-}

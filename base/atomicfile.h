@@ -22,8 +22,3 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes);
 // through a device that fails part way.
 using BytesWriter = std::function<bool(QIODevice &file, const QByteArray &bytes)>;
 void writeFileAtomically(const QString &path, const QByteArray &bytes, const BytesWriter &write);
-
-// The same for a file the seller chose, such as a saved design: when the name
-// is a link, the file it names is replaced and the link stays; a file that
-// exists keeps its permissions (a private design stays private).
-void replaceChosenFileAtomically(const QString &path, const QByteArray &bytes);

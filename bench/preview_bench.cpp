@@ -38,6 +38,10 @@ public:
     QString chooseFileToOpen(QWidget *, const QString &, const QString &) override { return {}; }
     QString chooseFileToSave(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     SaveAnswer askToSave(QWidget *, const QString &, const QString &) override { return SaveAnswer::Discard; }
+    ChangedFileAnswer askAboutChangedFile(QWidget *, const QString &, const QString &) override
+    {
+        return ChangedFileAnswer::Cancel;
+    }
     void openAddress(const QString &) override {}
 
 private:

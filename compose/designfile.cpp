@@ -1,12 +1,12 @@
 #include "compose/designfile.h"
 
-#include "base/atomicfile.h"
 #include "base/boundedread.h"
 #include "base/errors.h"
 #include "compose/settingsjson.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 SearchBoxSettings readDesignFile(const QString &path)
@@ -39,5 +39,18 @@ SearchBoxSettings readDesignFile(const QString &path)
 
 void writeDesignFile(const QString &path, const SearchBoxSettings &settings)
 {
-    replaceChosenFileAtomically(path, settingsToJson(settings));
+    // QSaveFile writes a temporary file beside the design, syncs it to the
+    // disk and renames it over the design only when all of it is there. It
+    // writes through a link to the file the link names, and the file keeps
+    // its permissions. Anything that fails leaves the old file as it was and
+    // removes the temporary one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    const QByteArray bytes = settingsToJson(settings);
+    if (file.write(bytes) == bytes.size() && file.commit())
+        return;
+    if (file.error() == QFileDevice::RenameError)
+        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    throw FileError(QStringLiteral("Stream write error"));
 }

@@ -15,7 +15,9 @@
 // returned then, so the caller changes nothing.
 SearchBoxSettings readDesignFile(const QString &path);
 
-// Writes the design atomically, as the preview page is written; a design
-// kept behind a link is written to the file the link names, and a file that
-// exists keeps its permissions. Throws FileError as writeFileAtomically does.
+// Writes the design atomically: the old file stays whole until the new one is
+// on the disk. A design kept behind a link is written to the file the link
+// names, and a file that exists keeps its permissions. Throws FileError
+// "Cannot create file "<path>". <reason>" when the file cannot be created or
+// put in place, and "Stream write error" when writing fails.
 void writeDesignFile(const QString &path, const SearchBoxSettings &settings);

@@ -33,7 +33,7 @@ std::optional<PreviewPageParts> previewPageParts(QStringView pageText);
 // is replaced, not followed. Throws FileError "Cannot create file "<path>".
 // <reason>" when the page cannot be created, and "Stream write error" when
 // writing fails; the old page then stays as it was and nothing is left beside
-// it. The writing is writeFileAtomically's, which design files share.
+// it. The writing is writeFileAtomically's.
 void writePreviewPage(const QString &path, const QString &text);
 
 // The same with the page's bytes put into the temporary file by the writer, so

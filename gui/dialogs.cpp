@@ -61,6 +61,23 @@ public:
         return SaveAnswer::Cancel;
     }
 
+    ChangedFileAnswer askAboutChangedFile(QWidget *owner, const QString &caption, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, owner);
+        QPushButton *overwrite = box.addButton(QStringLiteral("覆盖"), QMessageBox::DestructiveRole);
+        QPushButton *saveAs = box.addButton(QStringLiteral("另存为"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        // Writing over someone else's changes is never the default.
+        box.setDefaultButton(saveAs);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == overwrite)
+            return ChangedFileAnswer::Overwrite;
+        if (box.clickedButton() == saveAs)
+            return ChangedFileAnswer::SaveAs;
+        return ChangedFileAnswer::Cancel;
+    }
+
     void openAddress(const QString &address) override
     {
         QDesktopServices::openUrl(QUrl::fromUserInput(address));

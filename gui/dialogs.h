@@ -30,6 +30,10 @@ public:
     // Asks whether to save changes before they are discarded: 保存, 不保存, 取消.
     enum class SaveAnswer { Save, Discard, Cancel };
     virtual SaveAnswer askToSave(QWidget *owner, const QString &caption, const QString &text) = 0;
+    // Asks what to do with a file that changed on the disk since it was
+    // opened or last saved: 覆盖 (write over it), 另存为, 取消.
+    enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
+    virtual ChangedFileAnswer askAboutChangedFile(QWidget *owner, const QString &caption, const QString &text) = 0;
     // Hands an address to the desktop's default handler; the result is ignored.
     virtual void openAddress(const QString &address) = 0;
 

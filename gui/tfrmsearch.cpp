@@ -38,22 +38,7 @@
 namespace {
 
 const QString PreviewFileName = QStringLiteral("yulan.html");
-const QString DesignFilter = QStringLiteral("设计文件 (*.json);;所有文件 (*)");
-constexpr int RecentDesignCount = 8;
 constexpr int LivePreviewDelay = 300;   // milliseconds after the last change
-
-// The 最近打开 list, most recent first, kept in the user's settings.
-QStringList recentDesigns()
-{
-    const QSettings store(QStringLiteral("searchbox-designer"), QStringLiteral("searchbox-designer"));
-    return store.value(QStringLiteral("recentDesigns")).toStringList().mid(0, RecentDesignCount);
-}
-
-void setRecentDesigns(const QStringList &paths)
-{
-    QSettings store(QStringLiteral("searchbox-designer"), QStringLiteral("searchbox-designer"));
-    store.setValue(QStringLiteral("recentDesigns"), paths);
-}
 
 // The colour dialog's value: red in the lowest byte, then green, then blue.
 std::uint32_t colourValue(const QColor &c)
@@ -92,6 +77,10 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     ui->cbb2->addItems(sceneItems());
     writeSettings(SearchBoxSettings{});   // every start shows the defaults
     completeToItems(ui->cbbsousuostyle);
+    m_design = new DesignDocument(
+        this, [this] { return readSettings(); }, [this](const SearchBoxSettings &s) { writeSettings(s); });
+    connect(m_design, &DesignDocument::fileChanged, this, &Tfrmsearch::updateTitle);
+    connect(m_design, &DesignDocument::recentFilesChanged, this, &Tfrmsearch::fillRecentDesigns);
 
     for (auto *view : {ui->ewbcr1, ui->ewbcr2}) {
         // The preview page declares no character set; it is written in UTF-8.
@@ -241,80 +230,29 @@ void Tfrmsearch::settingChanged()
 
 void Tfrmsearch::updateTitle()
 {
-    if (m_designPath.isEmpty()) {
-        setWindowTitle(m_caption);
-        setWindowModified(false);
-        return;
-    }
-    setWindowTitle(m_caption + QStringLiteral(" - ") + QFileInfo(m_designPath).fileName() + QStringLiteral("[*]"));
-    setWindowModified(readSettings() != m_designInFile);
+    setWindowTitle(m_caption + QStringLiteral(" - ") + m_design->name() + QStringLiteral("[*]"));
+    setWindowModified(m_design->isModified());
 }
 
 void Tfrmsearch::openDesign(const QString &path)
 {
-    const SearchBoxSettings design = readDesignFile(path);   // a bad file stops here, nothing changed
-    writeSettings(design);
-    m_designPath = QFileInfo(path).absoluteFilePath();
-    // The window's memos keep CR LF line ends; the design is what it shows.
-    m_designInFile = readSettings();
-    rememberRecentDesign(m_designPath);
-    updateTitle();
+    m_design->openFile(path);
 }
 
 void Tfrmsearch::openRecentDesign(const QString &path)
 {
-    if (mayDiscardDesign())
-        openDesign(path);
-}
-
-void Tfrmsearch::saveDesign(const QString &path)
-{
-    const SearchBoxSettings design = readSettings();
-    writeDesignFile(path, design);
-    m_designPath = QFileInfo(path).absoluteFilePath();
-    m_designInFile = design;
-    rememberRecentDesign(m_designPath);
-    updateTitle();
-}
-
-bool Tfrmsearch::mayDiscardDesign()
-{
-    // A design that never had a file goes without a question, as it always has.
-    if (m_designPath.isEmpty() || readSettings() == m_designInFile)
-        return true;
-    const QString question =
-        QStringLiteral("设计“%1”已修改，是否保存？").arg(QFileInfo(m_designPath).fileName());
-    switch (Dialogs::current().askToSave(this, AppTitle::get(), question)) {
-    case Dialogs::SaveAnswer::Save:
-        saveDesign(m_designPath);   // a failure is reported and nothing is discarded
-        return true;
-    case Dialogs::SaveAnswer::Discard:
-        return true;
-    case Dialogs::SaveAnswer::Cancel:
-        break;
-    }
-    return false;
-}
-
-QString Tfrmsearch::designDirectory() const
-{
-    const QString recent = m_designPath.isEmpty() ? recentDesigns().value(0) : m_designPath;
-    return recent.isEmpty() ? QDir::homePath() : QFileInfo(recent).absolutePath();
-}
-
-void Tfrmsearch::rememberRecentDesign(const QString &path)
-{
-    QStringList paths = recentDesigns();
-    paths.removeAll(path);
-    paths.prepend(path);
-    setRecentDesigns(paths.mid(0, RecentDesignCount));
-    fillRecentDesigns();
+    m_design->openRecent(path);
 }
 
 void Tfrmsearch::fillRecentDesigns()
 {
-    ui->N14->clear();
-    const QStringList paths = recentDesigns();
+    // The list changes while one of its entries may still be running (a save
+    // before 最近打开 opens a design): old entries go once it has returned.
+    for (QAction *entry : ui->N14->actions()) {
+        ui->N14->removeAction(entry);
+        entry->deleteLater();
+    }
+    const QStringList paths = DesignDocument::recentFiles();
     for (qsizetype i = 0; i < paths.size(); ++i) {
         QString shown = paths[i];
         shown.replace(QLatin1Char('&'), QLatin1String("&&"));   // a "&" in a path is no access key
@@ -328,7 +266,7 @@ void Tfrmsearch::fillRecentDesigns()
 void Tfrmsearch::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    guarded(this, [&] { mayClose = mayDiscardDesign(); });
+    guarded(this, [&] { mayClose = m_design->mayDiscard(); });
     if (!mayClose) {
         event->ignore();
         return;
@@ -400,41 +338,30 @@ void Tfrmsearch::showPreview(const QString &pageText, const QString &path)
 
 void Tfrmsearch::N10Click()
 {
-    if (!mayDiscardDesign())
-        return;
-    writeSettings(SearchBoxSettings{});
-    m_designPath.clear();
-    updateTitle();
+    m_design->newDesign();
 }
 
 void Tfrmsearch::N11Click()
 {
-    if (!mayDiscardDesign())
-        return;
-    const QString path = Dialogs::current().chooseFileToOpen(this, DesignFilter, designDirectory());
-    if (!path.isEmpty())
-        openDesign(path);
+    m_design->open();
 }
 
 void Tfrmsearch::N12Click()
 {
-    if (m_designPath.isEmpty())
-        N13Click();
-    else
-        saveDesign(m_designPath);
+    m_design->save();
 }
 
 void Tfrmsearch::N13Click()
 {
-    const QString suggested =
-        m_designPath.isEmpty() ? designDirectory() + QStringLiteral("/搜索框.json") : m_designPath;
-    const QString path = Dialogs::current().chooseFileToSave(this, DesignFilter, suggested, QStringLiteral("json"));
-    if (!path.isEmpty())
-        saveDesign(path);
+    m_design->saveAs();
 }
 
 void Tfrmsearch::btntiquClick()
 {
+    // The code copied is the design the window shows now: a design changed
+    // since it was last composed is composed and previewed first, as 调试 does.
+    if (!m_mmoall.isEmpty() && ComposeSearchBoxCode(readSettings()) != m_mmoall)
+        btn1Click();
     extractCode(this, m_mmoall, sceneAt(comboPosition(ui->cbb2)), editionAt(comboPosition(ui->cbb1)),
                 ui->edtzdykuan->text(), ui->edtzdygao->text());
 }

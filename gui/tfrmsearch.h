@@ -3,6 +3,7 @@
 #include "presets/presetstore.h"
 
 #include "compose/searchboxsettings.h"
+#include "gui/designdocument.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -34,7 +35,7 @@ public:
 
     // The design file that the window holds, or the empty text for a design
     // that never had one.
-    const QString &designPath() const { return m_designPath; }
+    const QString &designPath() const { return m_design->path(); }
     // Reads and checks the whole file, then shows its design; a bad file
     // raises FileError and changes no setting.
     void openDesign(const QString &path);
@@ -80,18 +81,10 @@ private:
     void wire();
     void placeOnScreen();
     QList<QLineEdit *> colourFields() const;
-    // Where the design dialogs start: the design's folder, else the last
-    // design's, else the home folder.
-    QString designDirectory() const;
     QString previewPath() const;
     // A setting changed: the title's "*" and, while on, the live preview follow.
     void settingChanged();
-    void saveDesign(const QString &path);
-    // Whether the design in the window may be replaced or closed: asks
-    // 保存 / 不保存 / 取消 when a design that has a file has changes.
-    bool mayDiscardDesign();
     void updateTitle();
-    void rememberRecentDesign(const QString &path);
     void fillRecentDesigns();
     // Recomposes and, when the code converts, writes and shows the preview;
     // an error goes to the status line and the last good preview stays.
@@ -113,8 +106,7 @@ private:
     bool m_placed = false;   // sized and centred at the first show
 
     QString m_caption;                    // the window's own title
-    QString m_designPath;
-    SearchBoxSettings m_designInFile;     // as the window showed it when opened or saved
+    DesignDocument *m_design = nullptr;   // owned by the window
     QTimer m_livePreviewTimer;
     PreviewPatcher *m_previewPatcher = nullptr;   // owned by the preview view
     QTimer m_titleTimer;                  // one comparison for a burst of changes

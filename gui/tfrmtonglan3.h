@@ -23,9 +23,9 @@ public:
     // The output area: the last result, the source of the clipboard copy.
     const QString &mmo2() const { return m_mmo2; }
 
-    // What the code extraction drives, as a person would: each write runs the
-    // field's change handler when the text really changes, and errors raised
-    // by the handlers reach the caller.
+    // The fields written as a person would: each write runs the field's
+    // change handler when the text really changes, and errors raised by the
+    // handlers reach the caller.
     void selectEdition(ShopEdition edition);
     void setCode(const QString &code);
     void setWidthText(const QString &width);

@@ -244,15 +244,23 @@ TEST_F(Extraction, CustomAreaConvertsForEachEdition)
 TEST_F(Extraction, ConvertedHeightFollowsTheCustomAreaHeight)
 {
     compose();
-    const QString code = window->mmoall();
     setCombo("cbb2", 1);
-    const std::pair<QString, QString> heights[] = {{"400", "400"}, {"401", "381"}, {"", "400"}};
+    const std::pair<QString, QString> heights[] = {{"400", "400"}, {"401", "381"}};
     for (const auto &[height, converted] : heights) {
         child<QLineEdit>("edtzdygao")->setText(height);
         extract();
-        EXPECT_EQ(clipboardText(), BannerConverter({ShopEdition::Professional, "950", height, converted, code, ""}))
+        // The height is the box's too: the design as it is now is composed first.
+        EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(window->readSettings()));
+        EXPECT_EQ(clipboardText(),
+                  BannerConverter({ShopEdition::Professional, "950", height, converted, window->mmoall(), ""}))
             << height.toStdString();
     }
+    // With no height there is no box to copy: the error is said, nothing copied.
+    const QString before = clipboardText();
+    child<QLineEdit>("edtzdygao")->setText(QString());
+    extract();
+    EXPECT_EQ(informations(), QStringList{"error:'' is not a valid integer value."});
+    EXPECT_EQ(clipboardText(), before);
 }
 
 TEST_F(Extraction, ConversionErrorEndsTheExtraction)

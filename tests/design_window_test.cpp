@@ -6,6 +6,7 @@
 #include "compose/designfile.h"
 #include "compose/previewpage.h"
 #include "compose/settingsjson.h"
+#include "gui/apptitle.h"
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
@@ -97,7 +98,7 @@ protected:
     ScriptedDialogs dialogs;
     WorkDir work;
     std::unique_ptr<Tfrmsearch> window = std::make_unique<Tfrmsearch>();
-    const QString caption = window->windowTitle();
+    const QString caption = mainWindowCaption();
 };
 
 TEST_F(DesignWindow, MenuOffersTheDesignCommands)
@@ -150,9 +151,11 @@ TEST_F(DesignWindow, SavedOpenedAndSavedAgainIsTheSameFile)
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(window->readSettings(), design);
     EXPECT_EQ(title(), caption + QStringLiteral(" - 店招.json"));
-    put(first, "overwritten");
-    trigger("N12");   // now without a dialog
+    put(first, "overwritten");   // by someone else: the save asks first
+    dialogs.changedFileAnswers.push_back(Dialogs::ChangedFileAnswer::Overwrite);
+    trigger("N12");   // now without a file dialog
     EXPECT_EQ(dialogs.suggestedFiles.size(), 2);
+    EXPECT_EQ(dialogs.events.filter(QStringLiteral("changed:")).size(), 1);
     EXPECT_EQ(bytes(first), settingsToJson(design));
     saveAs(work.file("copy.json"));
     EXPECT_EQ(bytes(work.file("copy.json")), bytes(first));
@@ -163,7 +166,11 @@ TEST_F(DesignWindow, TitleMarksADesignThatDiffersFromItsFile)
 {
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
     settle();
-    EXPECT_EQ(title(), caption);   // no file: no mark
+    EXPECT_EQ(title(), caption + QStringLiteral(" - 未命名*"));   // no file: it differs from the defaults
+    child<QLineEdit>("edtanniuzi")->setText(SearchBoxSettings{}.edtanniuzi);
+    settle();
+    EXPECT_EQ(title(), caption + QStringLiteral(" - 未命名"));
+    child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
     saveAs(work.file("a.json"));
     EXPECT_EQ(title(), caption + QStringLiteral(" - a.json"));
 
@@ -200,7 +207,7 @@ TEST_F(DesignWindow, TitleMarksADesignThatDiffersFromItsFile)
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
     trigger("N10");   // 新建: the defaults, and no file
     EXPECT_EQ(window->readSettings(), SearchBoxSettings{});
-    EXPECT_EQ(title(), caption);
+    EXPECT_EQ(title(), caption + QStringLiteral(" - 未命名"));
     EXPECT_EQ(window->designPath(), QString());
 }
 
@@ -252,8 +259,9 @@ TEST_F(DesignWindow, OpeningShowsTheDesignAsItIs)
     design.edtwenbenkuan = QStringLiteral("123");
     design.edtshop = QStringLiteral("http://") + QString(40000, u'x');
     writeDesignFile(work.file("d.json"), design);
+    dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);   // the radio button may go
     open(work.file("d.json"));
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.events, QStringList{QStringLiteral("ask:设计“未命名”已修改，是否保存？")});
     EXPECT_EQ(window->readSettings(), design);
     EXPECT_FALSE(child<QAbstractButton>("rb1")->isChecked());
     EXPECT_FALSE(child<QAbstractButton>("rb2")->isChecked());
@@ -271,7 +279,7 @@ TEST_F(DesignWindow, OpeningShowsTheDesignAsItIs)
     EXPECT_EQ(title(), caption + QStringLiteral(" - hand.json"));
 }
 
-TEST_F(DesignWindow, CloseAsksOnlyForAChangedDesignThatHasAFile)
+TEST_F(DesignWindow, CloseAsksBeforeAChangedDesignIsLost)
 {
     using A = Dialogs::SaveAnswer;
     struct Case {
@@ -279,14 +287,19 @@ TEST_F(DesignWindow, CloseAsksOnlyForAChangedDesignThatHasAFile)
         bool hasFile;
         bool changed;
         std::optional<A> answer;   // none: no question
+        bool savedAs;              // a design without a file: the file dialog's answer, else cancelled
         bool closes;
         bool savesChange;
     } cases[] = {
-        {"never had a file", false, true, std::nullopt, true, false},
-        {"unchanged", true, false, std::nullopt, true, false},
-        {"save", true, true, A::Save, true, true},
-        {"discard", true, true, A::Discard, true, false},
-        {"cancel", true, true, A::Cancel, false, false},
+        {"unchanged without a file", false, false, std::nullopt, false, true, false},
+        {"without a file, save", false, true, A::Save, true, true, true},
+        {"without a file, save cancelled", false, true, A::Save, false, false, false},
+        {"without a file, discard", false, true, A::Discard, false, true, false},
+        {"without a file, cancel", false, true, A::Cancel, false, false, false},
+        {"unchanged", true, false, std::nullopt, false, true, false},
+        {"save", true, true, A::Save, false, true, true},
+        {"discard", true, true, A::Discard, false, true, false},
+        {"cancel", true, true, A::Cancel, false, false, false},
     };
     for (const Case &c : cases) {
         window = std::make_unique<Tfrmsearch>();
@@ -299,15 +312,24 @@ TEST_F(DesignWindow, CloseAsksOnlyForAChangedDesignThatHasAFile)
         dialogs.clear();
         if (c.answer)
             dialogs.saveQuestionAnswers.push_back(*c.answer);
+        if (!c.hasFile)
+            dialogs.saveAnswers.push_back(c.savedAs ? path : QString());
 
         EXPECT_EQ(window->close(), c.closes) << c.name;
-        EXPECT_EQ(dialogs.events, c.answer ? QStringList{QStringLiteral("ask:设计“%1.json”已修改，是否保存？").arg(c.name)}
+        const QString name = c.hasFile ? QLatin1String(c.name) + QStringLiteral(".json") : QStringLiteral("未命名");
+        EXPECT_EQ(dialogs.events, c.answer ? QStringList{QStringLiteral("ask:设计“%1”已修改，是否保存？").arg(name)}
                                            : QStringList{})
             << c.name;
-        if (c.hasFile) {
+        if (c.hasFile || c.savesChange) {
             EXPECT_EQ(readDesignFile(path).edtanniuzi == u"changed", c.savesChange) << c.name;
+        } else {
+            EXPECT_FALSE(QFile::exists(path)) << c.name;
         }
         EXPECT_EQ(window->isVisible(), !c.closes) << c.name;
+        if (!c.closes) {
+            EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("changed")) << c.name;
+        }
+        dialogs.saveAnswers.clear();
     }
 
     // A save that fails keeps the window, and its changes, open.
@@ -315,6 +337,7 @@ TEST_F(DesignWindow, CloseAsksOnlyForAChangedDesignThatHasAFile)
     ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("cancel.json/taken")));
     dialogs.clear();
     dialogs.saveQuestionAnswers.push_back(A::Save);
+    dialogs.changedFileAnswers.push_back(Dialogs::ChangedFileAnswer::Overwrite);   // a folder took its place
     EXPECT_FALSE(window->close());
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot create file")));
@@ -341,6 +364,115 @@ TEST_F(DesignWindow, NewAndOpenAskBeforeChangesAreLost)
     EXPECT_EQ(window->readSettings(), SearchBoxSettings{});
     EXPECT_EQ(readDesignFile(work.file("a.json")), SearchBoxSettings{});
     EXPECT_EQ(dialogs.events.filter(QStringLiteral("ask:")).size(), 3);
+}
+
+TEST_F(DesignWindow, ADesignWithoutAFileIsAskedForBeforeItIsReplaced)
+{
+    using A = Dialogs::SaveAnswer;
+    SearchBoxSettings other;
+    other.edtanniuzi = QStringLiteral("other");
+    writeDesignFile(work.file("other.json"), other);
+    window->openDesign(work.file("other.json"));   // into the recent list
+
+    auto openRecent = [&] {
+        for (QAction *entry : child<QMenu>("N14")->actions())
+            if (entry->text().endsWith(QStringLiteral("/other.json")))
+                return entry->trigger();
+        ADD_FAILURE() << "other.json is not among the recent designs";
+    };
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"新建", [&] { trigger("N10"); }},
+        {"打开", [&] { open(work.file("other.json")); }},
+        {"最近打开", openRecent},
+    };
+    const struct {
+        const char *name;
+        A answer;
+        bool savedAs;   // the file dialog's answer after 保存, else cancelled
+        bool replaced;
+    } answers[] = {
+        {"cancel", A::Cancel, false, false},
+        {"save, file dialog cancelled", A::Save, false, false},
+        {"save", A::Save, true, true},
+        {"discard", A::Discard, false, true},
+    };
+    int n = 0;
+    for (const auto &[command, run] : commands) {
+        for (const auto &a : answers) {
+            SCOPED_TRACE(std::string(command) + ", " + a.name);
+            window = std::make_unique<Tfrmsearch>();
+            child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("changed"));
+            settle();
+            const QString saved = work.file(QStringLiteral("saved%1.json").arg(++n));
+            dialogs.clear();
+            dialogs.saveQuestionAnswers = {a.answer};
+            dialogs.saveAnswers = {a.savedAs ? saved : QString()};
+            run();
+            ASSERT_FALSE(dialogs.events.isEmpty());
+            EXPECT_EQ(dialogs.events.first(), QStringLiteral("ask:设计“未命名”已修改，是否保存？"));
+            EXPECT_EQ(window->readSettings().edtanniuzi == u"changed", !a.replaced);
+            EXPECT_EQ(QFile::exists(saved), a.savedAs);
+            if (a.savedAs) {
+                EXPECT_EQ(readDesignFile(saved).edtanniuzi, QStringLiteral("changed"));
+            }
+            if (!a.replaced) {
+                EXPECT_EQ(window->designPath(), QString());
+                EXPECT_EQ(title(), caption + QStringLiteral(" - 未命名*"));
+            }
+            dialogs.fileAnswers.clear();
+        }
+    }
+}
+
+// Two windows hold the same design; the other one saves first.
+TEST_F(DesignWindow, SavingOverAFileChangedElsewhereAsksFirst)
+{
+    using C = Dialogs::ChangedFileAnswer;
+    const struct {
+        const char *name;
+        C answer;
+        bool overwrites;
+        bool savesElsewhere;
+    } cases[] = {
+        {"cancel", C::Cancel, false, false},
+        {"save-as", C::SaveAs, false, true},
+        {"overwrite", C::Overwrite, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString shared = work.file(QLatin1String(c.name) + QStringLiteral(".json"));
+        const QString elsewhere = work.file(QLatin1String(c.name) + QStringLiteral("-mine.json"));
+        window = std::make_unique<Tfrmsearch>();
+        dialogs.saveAnswers.clear();   // the one the last case left unasked
+        saveAs(shared);
+        const auto other = std::make_unique<Tfrmsearch>();
+        other->openDesign(shared);
+        childOf<QLineEdit>(other.get(), "edtanniuzi")->setText(QStringLiteral("theirs"));
+        childOf<QAction>(other.get(), "N12")->trigger();
+
+        child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("mine"));
+        dialogs.clear();
+        dialogs.changedFileAnswers = {c.answer};
+        dialogs.saveAnswers = {elsewhere};
+        trigger("N12");
+        EXPECT_EQ(dialogs.events.value(0),
+                  QStringLiteral("changed:设计文件“%1.json”在打开或上次保存之后已被修改，是否覆盖？").arg(c.name));
+        EXPECT_EQ(readDesignFile(shared).edtanniuzi, QString::fromUtf8(c.overwrites ? "mine" : "theirs"));
+        EXPECT_EQ(QFile::exists(elsewhere), c.savesElsewhere);
+        EXPECT_EQ(window->designPath(), c.savesElsewhere ? elsewhere : shared);
+        EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("mine"));
+        EXPECT_TRUE(dialogs.errors().isEmpty());
+    }
+
+    // The window's own file, saved again, or gone meanwhile: no question.
+    dialogs.clear();
+    child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("again"));
+    trigger("N12");
+    ASSERT_TRUE(QFile::remove(work.file("overwrite.json")));
+    child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("once more"));
+    trigger("N12");
+    EXPECT_EQ(dialogs.events, QStringList{});
+    EXPECT_EQ(readDesignFile(work.file("overwrite.json")).edtanniuzi, QStringLiteral("once more"));
 }
 
 TEST_F(DesignWindow, RecentDesignsAreKeptMostRecentFirst)
@@ -387,6 +519,58 @@ TEST_F(DesignWindow, ToolsGiveWhatTheWindowComposesAndCopies)
         EXPECT_EQ(extracted.out, QGuiApplication::clipboard()->text().toUtf8()) << scene << " " << shopType;
     }
     EXPECT_TRUE(dialogs.errors().isEmpty());
+}
+
+TEST_F(DesignWindow, ExtractCopiesTheDesignShownNow)
+{
+    SearchBoxSettings a, b;
+    a.edtanniuzi = QStringLiteral("设计A");
+    b.edtanniuzi = QStringLiteral("设计B");
+    b.cbb2 = sceneItems().at(1);   // a custom area: converted as a banner
+    writeDesignFile(work.file("a.json"), a);
+    writeDesignFile(work.file("b.json"), b);
+    const ToolRun tool = runTool("searchbox-compose", {"--extract", work.file("b.json")});
+    ASSERT_EQ(tool.exitCode, 0);
+
+    open(work.file("a.json"));
+    child<QAbstractButton>("btn1")->click();   // 调试
+    const QByteArray previewOfA = bytes(work.file("yulan.html"));
+    open(work.file("b.json"));
+    child<QAbstractButton>("btntiqu")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
+    EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(b));
+    EXPECT_EQ(bytes(work.file("yulan.html")), previewPageText(ComposeSearchBoxCode(b)).toUtf8());
+    EXPECT_EQ(dialogs.events, QStringList{QStringLiteral("message:代码调试并提取完毕，放置到店铺自定义源码区中吧！")});
+
+    // Unchanged since it was composed: the preview is not written again.
+    ASSERT_TRUE(QFile::remove(work.file("yulan.html")));
+    child<QAbstractButton>("btntiqu")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
+    EXPECT_FALSE(QFile::exists(work.file("yulan.html")));
+    EXPECT_NE(previewOfA, previewPageText(ComposeSearchBoxCode(b)).toUtf8());
+}
+
+// Line and paragraph separators, lone line breaks and the text engine's frame
+// marks reach the clipboard as the tool gives them.
+TEST_F(DesignWindow, ExtractForACustomAreaKeepsEveryCharacterOfTheCode)
+{
+    // As JSON escapes in the design file.
+    const QString marks[] = {QStringLiteral("\\u2028"), QStringLiteral("\\u2029"), QStringLiteral("\\uFDD0"),
+                             QStringLiteral("\\uFDD1"), QStringLiteral("\\n"), QStringLiteral("\\r")};
+    for (const QString &mark : marks) {
+        SCOPED_TRACE(mark.toStdString());
+        const QString path = work.file(QStringLiteral("marked.json"));
+        put(path, QStringLiteral(R"({"edtanniuzi": "搜%1索", "cbb2": "%2"})").arg(mark, sceneItems().at(1)).toUtf8());
+        const ToolRun tool = runTool("searchbox-compose", {"--extract", path});
+        ASSERT_EQ(tool.exitCode, 0);
+
+        dialogs.saveQuestionAnswers = {Dialogs::SaveAnswer::Discard};
+        open(path);
+        child<QAbstractButton>("btn1")->click();
+        child<QAbstractButton>("btntiqu")->click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
+        EXPECT_TRUE(dialogs.errors().isEmpty());
+    }
 }
 
 // ---- Live preview ------------------------------------------------------------

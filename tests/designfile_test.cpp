@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 class DesignFile : public ::testing::Test {
@@ -147,9 +149,17 @@ TEST_F(DesignFile, SavingKeepsTheFilesPermissionsAndLinks)
     EXPECT_EQ(bytes("synced/box.json"), bytes("private.json"));
     EXPECT_EQ(bytes("synced/later.json"), bytes("private.json"));
 
+    // A new design gets read and write for everyone, less what the umask
+    // takes away: with the usual 022 the others may read it, with 077 it is
+    // the owner's alone.
+    const mode_t umaskBefore = ::umask(022);
     writeDesignFile(file("new.json"), unusualDesign());
+    ::umask(077);
+    writeDesignFile(file("mine.json"), unusualDesign());
+    ::umask(umaskBefore);
     EXPECT_EQ(QFile::permissions(file("new.json")) & OwnerGroupOther,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    EXPECT_EQ(QFile::permissions(file("mine.json")) & OwnerGroupOther, ownerOnly);
 }
 
 } // namespace

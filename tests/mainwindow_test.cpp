@@ -74,7 +74,9 @@ TEST_F(MainWindow, StartsWithEveryDefault)
     }
     EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("index.html")));
     EXPECT_TRUE(child<QWebEngineView>("ewbcr1")->url().isEmpty());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvisk搜索框助手 [ V3.0.0.1 ]——Brellum 出品，装修更简单"));
+    // The caption, then the name of a design that has no file yet.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvisk搜索框助手 [ V3.0.0.1 ]——Brellum 出品，装修更简单 - 未命名[*]"));
+    EXPECT_FALSE(window->isWindowModified());
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 

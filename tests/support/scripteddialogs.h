@@ -59,6 +59,12 @@ public:
         events << QStringLiteral("ask:") + text;
         return next(saveQuestionAnswers, SaveAnswer::Cancel);
     }
+    ChangedFileAnswer askAboutChangedFile(QWidget *, const QString &caption, const QString &text) override
+    {
+        messages.push_back({false, caption, text});
+        events << QStringLiteral("changed:") + text;
+        return next(changedFileAnswers, ChangedFileAnswer::Cancel);
+    }
     void openAddress(const QString &address) override
     {
         opened << address;
@@ -88,6 +94,7 @@ public:
     std::deque<QString> fileAnswers;                   // files to open; empty: Cancel
     std::deque<QString> saveAnswers;                   // files to save to; empty: Cancel
     std::deque<SaveAnswer> saveQuestionAnswers;        // none left: Cancel
+    std::deque<ChangedFileAnswer> changedFileAnswers;  // none left: Cancel
     QStringList fileFilters;
     std::function<void()> whileErrorShown;   // runs while an error box would be open
     QStringList fileDirectories;
