@@ -27,7 +27,7 @@ void copyAsBanner(QWidget *mainWindow, const QString &code, std::optional<ShopEd
     converter->setCode(code);
     converter->setWidthText(width);
     converter->setHeightText(height);
-    converter->btn1Click();
+    converter->convertAndCopy();
 }
 
 } // namespace

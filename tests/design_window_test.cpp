@@ -381,7 +381,7 @@ TEST_F(DesignWindow, ToolsGiveWhatTheWindowComposesAndCopies)
 
         const ToolRun composed = runTool("searchbox-compose", {path});
         EXPECT_EQ(composed.exitCode, 0);
-        EXPECT_EQ(composed.out, window->mmoall().toUtf8());
+        EXPECT_EQ(composed.out, window->composedCode().toUtf8());
         const ToolRun extracted = runTool("searchbox-compose", {"--extract", path});
         EXPECT_EQ(extracted.exitCode, 0);
         EXPECT_EQ(extracted.out, QGuiApplication::clipboard()->text().toUtf8()) << scene << " " << shopType;
@@ -427,14 +427,14 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
     ASSERT_TRUE(pageShows(QStringLiteral("value=\"找\"")));
     SearchBoxSettings expected;
     expected.edtanniuzi = QStringLiteral("找");
-    EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(expected));
+    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(expected));
 
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("4x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !statusLine().isEmpty(); }, 10000));
     EXPECT_EQ(statusLine(), QStringLiteral("'4x' is not a valid integer value."));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(page(), previewPageText(ComposeSearchBoxCode(expected)).toUtf8());
-    EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(expected));
+    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(expected));
 
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("48"));
     ASSERT_TRUE(pageShows(QStringLiteral("height:48px")));

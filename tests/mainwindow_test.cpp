@@ -54,7 +54,7 @@ TEST_F(MainWindow, StartsWithEveryDefault)
 {
     create();
     EXPECT_EQ(window->readSettings(), SearchBoxSettings{});
-    EXPECT_EQ(window->mmoall(), QString());
+    EXPECT_EQ(window->composedCode(), QString());
     EXPECT_TRUE(dialogs.messages.empty());
 
     EXPECT_EQ(child<QComboBox>("cbbxiankuan")->currentIndex(), -1);
@@ -73,9 +73,12 @@ TEST_F(MainWindow, StartsWithEveryDefault)
         EXPECT_EQ(child<QSlider>(name)->value(), 0);
     }
     EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("index.html")));
-    EXPECT_TRUE(child<QWebEngineView>("ewbcr1")->url().isEmpty());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvisk搜索框助手 [ V3.0.0.1 ]——Brellum 出品，装修更简单"));
     EXPECT_FALSE(window->windowIcon().isNull());
+    // The image-space view is made when its tab is first shown, and shows nothing yet.
+    EXPECT_EQ(window->findChild<QWebEngineView *>(QStringLiteral("ewbcr1")), nullptr);
+    child<QTabWidget>("rzpgcntrl2")->setCurrentWidget(child("rztbshtTabSheet5"));
+    EXPECT_TRUE(child<QWebEngineView>("ewbcr1")->url().isEmpty());
 }
 
 TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
@@ -90,7 +93,7 @@ TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
     expected.rb2 = expected.chk2 = true;
     const QString code = ComposeSearchBoxCode(expected);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window->mmoall(), code);
+    EXPECT_EQ(window->composedCode(), code);
     EXPECT_EQ(fileBytes("yulan.html"), (PreviewNotice + code).toUtf8());
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentWidget()->objectName(), QStringLiteral("rztbshtyulan"));
     EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("yulan.html")));
@@ -107,7 +110,7 @@ TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
 {
     create();
     compose();
-    const QString before = window->mmoall();
+    const QString before = window->composedCode();
     QFile::remove(work->file("yulan.html"));
     child<QTabWidget>("rzpgcntrl2")->setCurrentIndex(1);
 
@@ -118,7 +121,7 @@ TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
     EXPECT_TRUE(dialogs.messages[0].error);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("'40 ' is not a valid integer value."));
     EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("mainwindow_test"));   // the program file's name
-    EXPECT_EQ(window->mmoall(), before);
+    EXPECT_EQ(window->composedCode(), before);
     EXPECT_FALSE(QFile::exists(work->file("yulan.html")));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>("edtsousuogao")->text(), QStringLiteral("40 "));
@@ -151,7 +154,7 @@ TEST_F(MainWindow, PreviewThatCannotBeWrittenKeepsTheCodeAndTheView)
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(
         QStringLiteral("Cannot create file \"%1\". ").arg(work->file("yulan.html"))))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(SearchBoxSettings{}));
+    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(SearchBoxSettings{}));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
     EXPECT_EQ(QDir(work->path()).entryList(QDir::Files), QStringList{"search.db"});   // no leftovers
 }
@@ -183,7 +186,7 @@ TEST_F(MainWindow, DoubleClickEmptiesBothMemos)
     }
     child<QAbstractButton>("rb1")->click();
     compose();
-    EXPECT_TRUE(window->mmoall().contains(
+    EXPECT_TRUE(window->composedCode().contains(
         QStringLiteral(R"(target="_blank"><div style="line-height:40px;font-size:14px;"></div>)" "\r\n")));
 }
 
@@ -194,7 +197,7 @@ TEST_F(MainWindow, MemosKeepEveryCharacterAndUseCrLf)
     child<QPlainTextEdit>("mmozidingyi")->setPlainText(QStringLiteral("<p>a\u00A0b</p>\n<p>c</p>"));
     EXPECT_EQ(window->readSettings().mmozidingyi, html);
     compose();
-    EXPECT_TRUE(window->mmoall().contains(html + QStringLiteral("</div>"))) << window->mmoall().toStdString();
+    EXPECT_TRUE(window->composedCode().contains(html + QStringLiteral("</div>"))) << window->composedCode().toStdString();
 }
 
 TEST_F(MainWindow, HotWordRadioButtonsFormOneGroup)
