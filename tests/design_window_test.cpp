@@ -9,6 +9,7 @@
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/files.h"
 #include "tests/support/pagescript.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
@@ -38,12 +39,12 @@
 
 namespace {
 
-class DesignWindow : public ::testing::Test {
+class DesignWindow : public WindowTest<Tfrmsearch> {
 protected:
-    template <typename T = QWidget>
-    T *child(const char *name) const
+    DesignWindow()
     {
-        return childOf<T>(window.get(), name);
+        window = std::make_unique<Tfrmsearch>();
+        caption = window->windowTitle();
     }
     void trigger(const char *action) { child<QAction>(action)->trigger(); }
     void saveAs(const QString &path)
@@ -55,17 +56,6 @@ protected:
     {
         dialogs.fileAnswers.push_back(path);
         trigger("N11");
-    }
-    QByteArray bytes(const QString &path) const
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void put(const QString &path, const QByteArray &content) const
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
     }
     // The title as the desktop shows it.
     QString title() const
@@ -96,8 +86,7 @@ protected:
 
     ScriptedDialogs dialogs;
     WorkDir work;
-    std::unique_ptr<Tfrmsearch> window = std::make_unique<Tfrmsearch>();
-    const QString caption = window->windowTitle();
+    QString caption;   // the window's own title
 };
 
 TEST_F(DesignWindow, MenuOffersTheDesignCommands)
@@ -141,7 +130,7 @@ TEST_F(DesignWindow, SavedOpenedAndSavedAgainIsTheSameFile)
     dialogs.saveAnswers.push_back(first);
     trigger("N12");
     EXPECT_EQ(dialogs.suggestedFiles.size(), 2);
-    EXPECT_EQ(bytes(first), settingsToJson(design));
+    EXPECT_EQ(fileBytes(first), settingsToJson(design));
     EXPECT_EQ(window->designPath(), first);
     EXPECT_EQ(title(), caption + QStringLiteral(" - 店招.json"));
 
@@ -150,12 +139,12 @@ TEST_F(DesignWindow, SavedOpenedAndSavedAgainIsTheSameFile)
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(window->readSettings(), design);
     EXPECT_EQ(title(), caption + QStringLiteral(" - 店招.json"));
-    put(first, "overwritten");
+    putFile(first, "overwritten");
     trigger("N12");   // now without a dialog
     EXPECT_EQ(dialogs.suggestedFiles.size(), 2);
-    EXPECT_EQ(bytes(first), settingsToJson(design));
+    EXPECT_EQ(fileBytes(first), settingsToJson(design));
     saveAs(work.file("copy.json"));
-    EXPECT_EQ(bytes(work.file("copy.json")), bytes(first));
+    EXPECT_EQ(fileBytes(work.file("copy.json")), fileBytes(first));
     EXPECT_EQ(title(), caption + QStringLiteral(" - copy.json"));
 }
 
@@ -227,7 +216,7 @@ TEST_F(DesignWindow, OpeningABadFileChangesNoSetting)
     };
     for (const Case &c : cases) {
         const QString path = work.file(QLatin1String(c.name) + QStringLiteral(".json"));
-        put(path, c.content);
+        putFile(path, c.content);
         dialogs.clear();
         dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);   // "unsaved" may go
         open(path);
@@ -260,7 +249,7 @@ TEST_F(DesignWindow, OpeningShowsTheDesignAsItIs)
 
     // Both radio buttons: the hot words go above, as the composer reads them.
     // Lone line breaks in a memo: shown with the window's CR LF, same code.
-    put(work.file("hand.json"), R"({"rb1": true, "rb2": true, "mmoreci": "a\nb\rc"})");
+    putFile(work.file("hand.json"), R"({"rb1": true, "rb2": true, "mmoreci": "a\nb\rc"})");
     open(work.file("hand.json"));
     settle();
     SearchBoxSettings shown;
@@ -395,7 +384,7 @@ class LivePreview : public DesignWindow {
 protected:
     QWebEngineView *view() const { return child<QWebEngineView>("ewbcr2"); }
     QString statusLine() const { return window->statusBar()->currentMessage(); }
-    QByteArray page() const { return bytes(work.file("yulan.html")); }
+    QByteArray page() const { return fileBytes(work.file("yulan.html")); }
     bool pageShows(const QString &text) const
     {
         return QTest::qWaitFor([&] { return page().contains(text.toUtf8()); }, 10000);

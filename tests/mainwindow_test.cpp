@@ -7,6 +7,7 @@
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/files.h"
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +41,7 @@ class MainWindow : public WindowTest<Tfrmsearch> {
 protected:
     void create() { window = std::make_unique<Tfrmsearch>(); }
     void compose() { child<QAbstractButton>("btn1")->click(); }
-    QByteArray fileBytes(const QString &name) const
-    {
-        QFile f(work->file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray fileBytes(const QString &name) const { return ::fileBytes(work->file(name)); }
 
     ScriptedDialogs dialogs;
     std::unique_ptr<WorkDir> work = std::make_unique<WorkDir>();
