@@ -1,5 +1,8 @@
 #include "gui/tfrmsearch.h"
 
+#include "ui_boxsettingspage.h"
+#include "ui_coloursettingspage.h"
+#include "ui_extrasettingspage.h"
 #include "ui_tfrmsearch.h"
 
 #include "gui/addresses.h"
@@ -12,6 +15,7 @@
 #include "gui/dialogs.h"
 #include "gui/previewpatcher.h"
 #include "gui/windowplacement.h"
+#include "gui/wiring.h"
 #include "compose/htmlcolor.h"
 #include "compose/offsetslider.h"
 #include "compose/designfile.h"
@@ -31,6 +35,7 @@
 #include <QStatusBar>
 #include <QUrl>
 #include <QWebEngineSettings>
+#include <QWebEngineView>
 
 #include <algorithm>
 #include <limits>
@@ -51,13 +56,42 @@ QColor colourOf(std::uint32_t value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+// Both browser views: the preview page declares no character set, it is
+// written in UTF-8; a local page may load remote images.
+void setUpBrowserView(QWebEngineView *view)
+{
+    view->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
+    view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+}
+
+// The window's colours: one style sheet, set once on the whole window.
+QString mainWindowStyleSheet()
+{
+    QFile sheet(QStringLiteral(":/styles/mainwindow.qss"));
+    sheet.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(sheet.readAll());
+}
+
+// The order in which Tab moves through the window: its top strip, the three
+// settings tabs, then the strip below them.
+const char *const TabOrder[] = {
+    "edtshop", "trckbrtop", "trckbrleft", "edttop", "edtleft", "cbbxiankuan", "edtsousuogao",
+    "cbbfontsize", "cbbfont", "edtrecise", "edtwenbenbgs", "edtwenbenzs", "edtanniubgs", "edtanniuwzs",
+    "edtwenbenkuan", "edtwenbenzi", "edtwenbenbg", "edtzuosuojin", "edtanniukuan", "edtanniuzi",
+    "edtanniubg", "cbbsousuostyle", "btn4", "rb1", "rb2", "mmoreci", "edtshoucangbgs", "edtshoucangwzs",
+    "edtshoucangbg", "chk2", "edtshoucangzi", "edtshoucangkuan", "edtchaolianjie", "edtzdykuan",
+    "edtzdygao", "cbb1", "cbb2", "mmozidingyi",
+};
+
 } // namespace
 
 Tfrmsearch::Tfrmsearch(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Tfrmsearch>())
 {
-    Q_INIT_RESOURCE(resources);   // the icons live in a static library
+    Q_INIT_RESOURCE(resources);   // the icons and styles live in a static library
     ui->setupUi(this);
+    setUpSettingsPages();
+    setStyleSheet(mainWindowStyleSheet());
     m_caption = mainWindowCaption();
     m_livePreviewTimer.setSingleShot(true);
     m_livePreviewTimer.setInterval(LivePreviewDelay);
@@ -76,17 +110,13 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     ui->cbb1->addItems(shopTypeItems());
     ui->cbb2->addItems(sceneItems());
     writeSettings(SearchBoxSettings{});   // every start shows the defaults
-    completeToItems(ui->cbbsousuostyle);
+    completeToItems(m_boxPage->cbbsousuostyle);
     m_design = new DesignDocument(
         this, [this] { return readSettings(); }, [this](const SearchBoxSettings &s) { writeSettings(s); });
     connect(m_design, &DesignDocument::fileChanged, this, &Tfrmsearch::updateTitle);
     connect(m_design, &DesignDocument::recentFilesChanged, this, &Tfrmsearch::fillRecentDesigns);
 
-    for (auto *view : {ui->ewbcr1, ui->ewbcr2}) {
-        // The preview page declares no character set; it is written in UTF-8.
-        view->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
-        view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    }
+    setUpBrowserView(ui->ewbcr2);
     // The preview shows pasted code as a local page, and a local page may read
     // the seller's files: it runs none of the page's scripts, as the shop's
     // custom-code area drops them too. Its images still load. The image-space
@@ -104,57 +134,100 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     updateTitle();
 
     wire();
-    FormCreate();
+    // A database that cannot be opened is reported, and the start page is
+    // still loaded: the seller can put search.db in place and choose again.
+    guarded(this, [this] { m_presets.open(QDir::currentPath() + QStringLiteral("/search.db")); });
+    ui->ewbcr2->load(QUrl(Addresses::homePage()));
 }
 
 Tfrmsearch::~Tfrmsearch() = default;
 
+void Tfrmsearch::setUpSettingsPages()
+{
+    m_colourPage = std::make_unique<Ui::ColourSettingsPage>();
+    m_colourPage->setupUi(ui->rztbshtTabSheet1);
+    m_boxPage = std::make_unique<Ui::BoxSettingsPage>();
+    m_boxPage->setupUi(ui->rztbshtTabSheet2);
+    m_extraPage = std::make_unique<Ui::ExtraSettingsPage>();
+    m_extraPage->setupUi(ui->rztbshtTabSheet3);
+    setTabOrderThroughPages();
+}
+
+void Tfrmsearch::setTabOrderThroughPages()
+{
+    QWidget *previous = nullptr;
+    for (const char *name : TabOrder) {
+        auto *control = findChild<QWidget *>(QLatin1String(name));
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+QWebEngineView *Tfrmsearch::imageSpaceView()
+{
+    if (!m_imageSpace) {
+        m_imageSpace = new QWebEngineView(ui->rztbshtTabSheet5);
+        m_imageSpace->setObjectName(QStringLiteral("ewbcr1"));
+        setUpBrowserView(m_imageSpace);
+        ui->spaceLayout->addWidget(m_imageSpace);
+    }
+    return m_imageSpace;
+}
+
 void Tfrmsearch::wire()
 {
-    auto on = [this](auto *sender, auto signal, void (Tfrmsearch::*handler)()) {
-        connect(sender, signal, this, [this, handler] { guarded(this, [&] { (this->*handler)(); }); });
+    using E = WiredEvent;
+    static const Wire<Tfrmsearch> Wiring[] = {
+        {"btn1", E::Click, &Tfrmsearch::composeAndPreview},             // 调试
+        {"btntiqu", E::Click, &Tfrmsearch::extractCodeToClipboard},     // 提取
+        {"btn3", E::Click, &Tfrmsearch::enterImageSpace},               // 进入空间
+        {"btn4", E::Click, &Tfrmsearch::openMaterialsDownload},         // 下载
+        {"cbbsousuostyle", E::Change, &Tfrmsearch::loadPreset},         // 选择默认样式 (the preset styles)
+        {"trckbrtop", E::Change, &Tfrmsearch::followTopOffset},         // 距顶
+        {"trckbrleft", E::Change, &Tfrmsearch::followLeftOffset},       // 距左
+        {"mmozidingyi", E::DoubleClick, &Tfrmsearch::clearCustomHtml},  // the custom HTML (双击清空)
+        {"mmoreci", E::DoubleClick, &Tfrmsearch::clearHotWords},        // 热词相关 (双击清空)
+        {"N1", E::Trigger, &Tfrmsearch::openHomePage},                  // 官方网站(&W)
+        {"N3", E::Trigger, &Tfrmsearch::openUpdatePage},                // 检测更新(&N)
+        {"N4", E::Trigger, &Tfrmsearch::showAbout},                     // 关于软件(&A)
+        {"N6", E::Trigger, &Tfrmsearch::openShop},                      // 淘宝网店(&T)
+        {"N7", E::Trigger, &Tfrmsearch::openTutorialVideo},             // 使用教程
+        {"N8", E::Trigger, &Tfrmsearch::openTutorialDownload},          // 自学教程
+        {"N10", E::Trigger, &Tfrmsearch::newDesign},                    // 新建
+        {"N11", E::Trigger, &Tfrmsearch::openDesignFromDialog},         // 打开...
+        {"N12", E::Trigger, &Tfrmsearch::saveDesign},                   // 保存
+        {"N13", E::Trigger, &Tfrmsearch::saveDesignAs},                 // 另存为...
+        {"N15", E::Toggle, &Tfrmsearch::toggleLivePreview},             // 实时预览
     };
-    on(ui->btn1, &QToolButton::clicked, &Tfrmsearch::btn1Click);
-    on(ui->btntiqu, &QToolButton::clicked, &Tfrmsearch::btntiquClick);
-    on(ui->btn3, &QPushButton::clicked, &Tfrmsearch::btn3Click);
-    on(ui->btn4, &QPushButton::clicked, &Tfrmsearch::btn4Click);
-    on(ui->cbbsousuostyle, &QComboBox::currentTextChanged, &Tfrmsearch::cbbsousuostyleChange);
-    ui->trckbrtop->onChange(this, [this] { trckbrtopChange(); });
-    ui->trckbrleft->onChange(this, [this] { trckbrleftChange(); });
-    on(ui->N1, &QAction::triggered, &Tfrmsearch::N1Click);
-    on(ui->N2, &QMenu::aboutToShow, &Tfrmsearch::N2Click);
-    on(ui->N3, &QAction::triggered, &Tfrmsearch::N3Click);
-    on(ui->N4, &QAction::triggered, &Tfrmsearch::N4Click);
-    on(ui->N6, &QAction::triggered, &Tfrmsearch::N6Click);
-    on(ui->N7, &QAction::triggered, &Tfrmsearch::N7Click);
-    on(ui->N8, &QAction::triggered, &Tfrmsearch::N8Click);
-    on(ui->N10, &QAction::triggered, &Tfrmsearch::N10Click);
-    on(ui->N11, &QAction::triggered, &Tfrmsearch::N11Click);
-    on(ui->N12, &QAction::triggered, &Tfrmsearch::N12Click);
-    on(ui->N13, &QAction::triggered, &Tfrmsearch::N13Click);
-    on(ui->N15, &QAction::toggled, &Tfrmsearch::N15Click);
-    // The menu command and the check box are one switch.
+    wireAll(this, Wiring);
+    // The seven colour fields: a double-click chooses the field's colour.
+    for (QLineEdit *field : colourFields()) {
+        connectWired(this, field, E::DoubleClick, [this, field] { chooseColour(field); });
+        showNamedColour(field);
+    }
+
+    // The menu command 实时预览 and the check box beside 调试 are one switch.
     connect(ui->chkshishi, &QCheckBox::toggled, ui->N15, &QAction::setChecked);
     connect(ui->N15, &QAction::toggled, ui->chkshishi, &QCheckBox::setChecked);
-    on(&m_livePreviewTimer, &QTimer::timeout, &Tfrmsearch::refreshLivePreview);
-    on(&m_titleTimer, &QTimer::timeout, &Tfrmsearch::updateTitle);
+    // The image-space view is made when its tab is first shown.
+    connect(ui->rzpgcntrl2, &QTabWidget::currentChanged, this, [this] {
+        if (ui->rzpgcntrl2->currentWidget() == ui->rztbshtTabSheet5)
+            imageSpaceView();
+    });
+    connect(&m_livePreviewTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { refreshLivePreview(); }); });
+    connect(&m_titleTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { updateTitle(); }); });
     for (const TextSettingField &f : textSettingFields())
         onChange(findChild<QWidget *>(QLatin1String(f.name)), [this] { guarded(this, [this] { settingChanged(); }); });
     for (const FlagSettingField &f : flagSettingFields())
         onChange(findChild<QWidget *>(QLatin1String(f.name)), [this] { guarded(this, [this] { settingChanged(); }); });
-
-    onDoubleClick(ui->mmozidingyi, [this] { guarded(this, [this] { mmozidingyiDblClick(); }); });
-    onDoubleClick(ui->mmoreci, [this] { guarded(this, [this] { mmoreciDblClick(); }); });
-    for (QLineEdit *field : colourFields()) {
-        onDoubleClick(field, [this, field] { guarded(this, [&] { colourFieldDblClick(field); }); });
-        showNamedColour(field);
-    }
 }
 
 QList<QLineEdit *> Tfrmsearch::colourFields() const
 {
-    return {ui->edtwenbenbgs, ui->edtwenbenzs, ui->edtanniubgs, ui->edtanniuwzs, ui->edtrecise,
-            ui->edtshoucangbgs, ui->edtshoucangwzs};
+    return {m_colourPage->edtwenbenbgs, m_colourPage->edtwenbenzs, m_colourPage->edtanniubgs,
+            m_colourPage->edtanniuwzs,  m_colourPage->edtrecise,   m_extraPage->edtshoucangbgs,
+            m_extraPage->edtshoucangwzs};
 }
 
 SearchBoxSettings Tfrmsearch::readSettings() const
@@ -165,15 +238,6 @@ SearchBoxSettings Tfrmsearch::readSettings() const
     for (const FlagSettingField &f : flagSettingFields())
         settings.*(f.member) = findChild<QAbstractButton *>(QLatin1String(f.name))->isChecked();
     return settings;
-}
-
-void Tfrmsearch::FormCreate()
-{
-    // A database that cannot be opened is reported, and the start page is
-    // still loaded: the seller can put search.db in place and choose again.
-    guarded(this, [this] { m_presets.open(QDir::currentPath() + QStringLiteral("/search.db")); });
-    ui->ewbcr2->load(QUrl(Addresses::homePage()));
-    // A top-level Qt window owns its taskbar entry already; no window style to add.
 }
 
 void Tfrmsearch::placeOnScreen()
@@ -203,21 +267,21 @@ void Tfrmsearch::writeSettings(const SearchBoxSettings &settings)
     {
         // A drop-down keeps the item position it has and shows the setting's
         // text. The preset chooser's text would load a preset over the design.
-        const QSignalBlocker presetChooser(ui->cbbsousuostyle);
+        const QSignalBlocker presetChooser(m_boxPage->cbbsousuostyle);
         for (const TextSettingField &f : textSettingFields())
             setControlText(this, QLatin1String(f.name), settings.*(f.member));
     }
     // A design may select neither radio button, the state at start that no
     // click brings back. With both set, the hot words go above, as the
     // composer reads them.
-    const QList<QAbstractButton *> hotWordPlaces = {ui->rb1, ui->rb2};
+    const QList<QAbstractButton *> hotWordPlaces = {m_extraPage->rb1, m_extraPage->rb2};
     for (QAbstractButton *rb : hotWordPlaces)
         rb->setAutoExclusive(false);
-    ui->rb1->setChecked(settings.rb1);
-    ui->rb2->setChecked(settings.rb2 && !settings.rb1);
+    m_extraPage->rb1->setChecked(settings.rb1);
+    m_extraPage->rb2->setChecked(settings.rb2 && !settings.rb1);
     for (QAbstractButton *rb : hotWordPlaces)
         rb->setAutoExclusive(true);
-    ui->chk2->setChecked(settings.chk2);
+    m_extraPage->chk2->setChecked(settings.chk2);
     settingChanged();
 }
 
@@ -272,11 +336,11 @@ void Tfrmsearch::closeEvent(QCloseEvent *event)
         return;
     }
     m_livePreviewTimer.stop();   // no refresh may write the page again after it is deleted
-    guarded(this, [this] { FormClose(); });
+    guarded(this, [this] { removePreviewFile(); });
     event->accept();
 }
 
-void Tfrmsearch::FormClose()
+void Tfrmsearch::removePreviewFile()
 {
     // Relative to the working directory; nothing is said when it is missing.
     QFile::remove(PreviewFileName);
@@ -287,10 +351,10 @@ QString Tfrmsearch::previewPath() const
     return QDir::currentPath() + QLatin1Char('/') + PreviewFileName;
 }
 
-void Tfrmsearch::btn1Click()
+void Tfrmsearch::composeAndPreview()
 {
     const QString code = ComposeSearchBoxCode(readSettings());
-    m_mmoall = code;
+    m_composedCode = code;
     const QString path = previewPath();
     const QString page = previewPageText(code);
     writePreviewPage(path, page);
@@ -299,7 +363,7 @@ void Tfrmsearch::btn1Click()
     m_previewPatcher->load(page, path);
 }
 
-void Tfrmsearch::N15Click()
+void Tfrmsearch::toggleLivePreview()
 {
     const bool on = ui->N15->isChecked();
     statusBar()->setVisible(on);
@@ -318,8 +382,8 @@ void Tfrmsearch::refreshLivePreview()
     const QString path = previewPath();
     QString page;
     try {
-        m_mmoall = ComposeSearchBoxCode(readSettings());
-        page = previewPageText(m_mmoall);
+        m_composedCode = ComposeSearchBoxCode(readSettings());
+        page = previewPageText(m_composedCode);
         writePreviewPage(path, page);
     } catch (const AppError &e) {
         statusBar()->showMessage(withFullStop(e.message()));
@@ -336,52 +400,52 @@ void Tfrmsearch::showPreview(const QString &pageText, const QString &path)
     m_previewPatcher->show(pageText, path);
 }
 
-void Tfrmsearch::N10Click()
+void Tfrmsearch::newDesign()
 {
     m_design->newDesign();
 }
 
-void Tfrmsearch::N11Click()
+void Tfrmsearch::openDesignFromDialog()
 {
     m_design->open();
 }
 
-void Tfrmsearch::N12Click()
+void Tfrmsearch::saveDesign()
 {
     m_design->save();
 }
 
-void Tfrmsearch::N13Click()
+void Tfrmsearch::saveDesignAs()
 {
     m_design->saveAs();
 }
 
-void Tfrmsearch::btntiquClick()
+void Tfrmsearch::extractCodeToClipboard()
 {
     // The code copied is the design the window shows now: a design changed
     // since it was last composed is composed and previewed first, as 调试 does.
-    if (!m_mmoall.isEmpty() && ComposeSearchBoxCode(readSettings()) != m_mmoall)
-        btn1Click();
-    extractCode(this, m_mmoall, sceneAt(comboPosition(ui->cbb2)), editionAt(comboPosition(ui->cbb1)),
+    if (!m_composedCode.isEmpty() && ComposeSearchBoxCode(readSettings()) != m_composedCode)
+        composeAndPreview();
+    extractCode(this, m_composedCode, sceneAt(comboPosition(ui->cbb2)), editionAt(comboPosition(ui->cbb1)),
                 ui->edtzdykuan->text(), ui->edtzdygao->text());
 }
 
-void Tfrmsearch::btn3Click()
+void Tfrmsearch::enterImageSpace()
 {
-    ui->ewbcr1->load(QUrl(Addresses::imageSpace()));
+    imageSpaceView()->load(QUrl(Addresses::imageSpace()));
 }
 
-void Tfrmsearch::cbbsousuostyleChange()
+void Tfrmsearch::loadPreset()
 {
-    const StylePreset preset = m_presets.load(comboPosition(ui->cbbsousuostyle));
-    ui->edtwenbenbg->setText(preset.mleft);
-    ui->edtanniubg->setText(preset.mright);
-    ui->edtwenbenkuan->setText(preset.mleftwidth);
-    ui->edtanniukuan->setText(preset.mrightwidth);
-    ui->edtsousuogao->setText(preset.mheight);
-    ui->cbbxiankuan->setEditText(QStringLiteral("0"));   // every preset turns the border off
-    ui->edtanniuzi->setText(preset.mzi);
-    ui->edtzuosuojin->setText(preset.mzuo);
+    const StylePreset preset = m_presets.load(comboPosition(m_boxPage->cbbsousuostyle));
+    m_boxPage->edtwenbenbg->setText(preset.textInputImage);
+    m_boxPage->edtanniubg->setText(preset.buttonImage);
+    m_boxPage->edtwenbenkuan->setText(preset.textInputWidth);
+    m_boxPage->edtanniukuan->setText(preset.buttonWidth);
+    m_colourPage->edtsousuogao->setText(preset.boxHeight);
+    m_colourPage->cbbxiankuan->setEditText(QStringLiteral("0"));   // every preset turns the border off
+    m_boxPage->edtanniuzi->setText(preset.buttonCaption);
+    m_boxPage->edtzuosuojin->setText(preset.textIndent);
 }
 
 void Tfrmsearch::setSliderMaximum(QSlider *slider, std::int32_t maximum)
@@ -391,20 +455,20 @@ void Tfrmsearch::setSliderMaximum(QSlider *slider, std::int32_t maximum)
     slider->setMaximum(maximum);
 }
 
-void Tfrmsearch::trckbrtopChange()
+void Tfrmsearch::followTopOffset()
 {
     setSliderMaximum(ui->trckbrtop, topOffsetMaximum(ui->edtzdygao->text()));
     ui->edttop->setText(QString::number(ui->trckbrtop->value()));
 }
 
-void Tfrmsearch::trckbrleftChange()
+void Tfrmsearch::followLeftOffset()
 {
-    setSliderMaximum(ui->trckbrleft, leftOffsetMaximum(ui->edtzdykuan->text(), ui->edtwenbenkuan->text(),
-                                                       ui->edtanniukuan->text(), ui->edtzuosuojin->text()));
+    setSliderMaximum(ui->trckbrleft, leftOffsetMaximum(ui->edtzdykuan->text(), m_boxPage->edtwenbenkuan->text(),
+                                                       m_boxPage->edtanniukuan->text(), m_boxPage->edtzuosuojin->text()));
     ui->edtleft->setText(QString::number(ui->trckbrleft->value()));
 }
 
-void Tfrmsearch::colourFieldDblClick(QLineEdit *field)
+void Tfrmsearch::chooseColour(QLineEdit *field)
 {
     const auto chosen = Dialogs::current().chooseColor(this, dialogStartColour(field->text(), colourOf(m_lastColour)));
     if (!chosen)
@@ -413,32 +477,27 @@ void Tfrmsearch::colourFieldDblClick(QLineEdit *field)
     field->setText(HexColorToHtmlColor(m_lastColour));   // the field shows its colour itself
 }
 
-void Tfrmsearch::mmozidingyiDblClick()
+void Tfrmsearch::clearCustomHtml()
 {
     ui->mmozidingyi->clear();
 }
 
-void Tfrmsearch::mmoreciDblClick()
+void Tfrmsearch::clearHotWords()
 {
-    ui->mmoreci->clear();
+    m_extraPage->mmoreci->clear();
 }
 
-void Tfrmsearch::N1Click()
+void Tfrmsearch::openHomePage()
 {
     Dialogs::current().openAddress(Addresses::homePage());
 }
 
-void Tfrmsearch::N2Click()
-{
-    // Opening the tutorials submenu only shows its two commands.
-}
-
-void Tfrmsearch::N3Click()
+void Tfrmsearch::openUpdatePage()
 {
     Dialogs::current().openAddress(Addresses::updatePage());
 }
 
-void Tfrmsearch::N4Click()
+void Tfrmsearch::showAbout()
 {
     showInformation(this, QStringLiteral("友情提示"),
                     QStringLiteral("软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:\r\n"
@@ -447,24 +506,24 @@ void Tfrmsearch::N4Click()
                                    "3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！"));
 }
 
-void Tfrmsearch::N6Click()
+void Tfrmsearch::openShop()
 {
     Dialogs::current().openAddress(Addresses::shop());
 }
 
-void Tfrmsearch::N7Click()
+void Tfrmsearch::openTutorialVideo()
 {
     Dialogs::current().openAddress(Addresses::tutorialVideo());
 }
 
-void Tfrmsearch::N8Click()
+void Tfrmsearch::openTutorialDownload()
 {
     showInformation(this, QStringLiteral("下载密码"),
                     QStringLiteral("密码\uFE5D") + Addresses::TutorialAccessCode + QStringLiteral("\uFE5E"));
     Dialogs::current().openAddress(Addresses::tutorialDownload());
 }
 
-void Tfrmsearch::btn4Click()
+void Tfrmsearch::openMaterialsDownload()
 {
     Dialogs::current().openAddress(Addresses::materialsDownload());
 }

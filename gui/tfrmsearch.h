@@ -13,10 +13,14 @@
 
 namespace Ui {
 class Tfrmsearch;
+class ColourSettingsPage;
+class BoxSettingsPage;
+class ExtraSettingsPage;
 }
 class PreviewPatcher;
 class QLineEdit;
 class QSlider;
+class QWebEngineView;
 
 // The main window: every design setting, "调试 " (compose and preview),
 // "提取" (copy the code), the two browser views and the menu.
@@ -27,8 +31,8 @@ public:
     explicit Tfrmsearch(QWidget *parent = nullptr);
     ~Tfrmsearch() override;
 
-    // The hidden code field: the last composed code, empty until the first.
-    const QString &mmoall() const { return m_mmoall; }
+    // The last composed code, empty until the first: what 提取 copies.
+    const QString &composedCode() const { return m_composedCode; }
 
     SearchBoxSettings readSettings() const;
     void writeSettings(const SearchBoxSettings &settings);
@@ -45,41 +49,45 @@ public:
     // How long the live preview waits after the last change.
     void setLivePreviewDelay(int milliseconds) { m_livePreviewTimer.setInterval(milliseconds); }
 
-    // Handlers, named after their control and event.
-    void FormCreate();
-    void FormClose();
-    void btn1Click();
-    void btntiquClick();
-    void btn3Click();
-    void btn4Click();
-    void cbbsousuostyleChange();
-    void trckbrtopChange();
-    void trckbrleftChange();
-    void mmozidingyiDblClick();
-    void mmoreciDblClick();
-    void N1Click();
-    void N2Click();
-    void N3Click();
-    void N4Click();
-    void N6Click();
-    void N7Click();
-    void N8Click();
-    // The menu 设计(&D): 新建, 打开..., 保存, 另存为..., 实时预览 switched.
-    void N10Click();
-    void N11Click();
-    void N12Click();
-    void N13Click();
-    void N15Click();
-    // The seven colour fields' double-clicks differ only in the field.
-    void colourFieldDblClick(QLineEdit *field);
-
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What the controls and menu commands do; wire() connects them.
+    void composeAndPreview();                      // 调试
+    void extractCodeToClipboard();                 // 提取
+    void enterImageSpace();                        // 进入空间
+    void openMaterialsDownload();                  // 下载 (the preset materials)
+    void loadPreset();                             // the preset chooser
+    void followTopOffset();                        // the top offset slider
+    void followLeftOffset();                       // the left offset slider
+    void clearCustomHtml();                        // the custom area's memo, double-clicked
+    void clearHotWords();                          // the hot words' memo, double-clicked
+    void openHomePage();                           // 官方网站
+    void openUpdatePage();                         // 检测更新
+    void showAbout();                              // 关于软件
+    void openShop();                               // 淘宝网店
+    void openTutorialVideo();                      // 使用教程
+    void openTutorialDownload();                   // 自学教程
+    void newDesign();                              // 新建
+    void openDesignFromDialog();                   // 打开...
+    void saveDesign();                             // 保存
+    void saveDesignAs();                           // 另存为...
+    void toggleLivePreview();                      // 实时预览
+    // The seven colour fields' double-clicks differ only in the field.
+    void chooseColour(QLineEdit *field);
+
     void wire();
+    // The settings tabs' fields come from their own forms; the window's tab
+    // order runs through them.
+    void setUpSettingsPages();
+    void setTabOrderThroughPages();
     void placeOnScreen();
+    // The image-space view, made when its tab is first shown.
+    QWebEngineView *imageSpaceView();
+    // Deletes the preview page when the window closes.
+    void removePreviewFile();
     QList<QLineEdit *> colourFields() const;
     QString previewPath() const;
     // A setting changed: the title's "*" and, while on, the live preview follow.
@@ -99,7 +107,11 @@ private:
     static void setSliderMaximum(QSlider *slider, std::int32_t maximum);
 
     std::unique_ptr<Ui::Tfrmsearch> ui;
-    QString m_mmoall;
+    std::unique_ptr<Ui::ColourSettingsPage> m_colourPage;   // 颜色设置
+    std::unique_ptr<Ui::BoxSettingsPage> m_boxPage;         // 搜索框设置
+    std::unique_ptr<Ui::ExtraSettingsPage> m_extraPage;     // 其他设置
+    QWebEngineView *m_imageSpace = nullptr;                 // owned by its tab
+    QString m_composedCode;
     PresetStore m_presets;
     // The last colour chosen in the colour dialog, shared by all seven fields.
     std::uint32_t m_lastColour = 0;

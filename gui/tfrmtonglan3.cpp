@@ -6,6 +6,7 @@
 #include "banner/codeimport.h"
 #include "gui/controltext.h"
 #include "gui/dialogs.h"
+#include "gui/wiring.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -36,34 +37,30 @@ Tfrmtonglan3::Tfrmtonglan3(QWidget *parent)
     for (QRadioButton *rb : {ui->rb1, ui->rb2, ui->rb3})
         editions->addButton(rb);
     wire();
-    FormCreate();
 }
 
 Tfrmtonglan3::~Tfrmtonglan3() = default;
 
 void Tfrmtonglan3::wire()
 {
-    auto guard = [this](void (Tfrmtonglan3::*handler)()) {
-        return [this, handler] { guarded(this, [&] { (this->*handler)(); }); };
+    using E = WiredEvent;
+    static const Wire<Tfrmtonglan3> Wiring[] = {
+        {"btn1", E::Click, &Tfrmtonglan3::convertAndCopy},            // 【重要】转化并提取代码
+        {"btn3", E::Click, &Tfrmtonglan3::importCodeFromFile},        // 导入代码
+        {"edt2", E::Change, &Tfrmtonglan3::followHeight},             // 版块高度
+        {"edt3", E::Click, &Tfrmtonglan3::explainConvertedHeight},    // 转化后高度为
+        {"lbl7", E::Click, &Tfrmtonglan3::explainGarbledCode},        // 帮助
+        {"N3", E::Trigger, &Tfrmtonglan3::pasteCode},                 // 贴入
+        {"N2", E::Trigger, &Tfrmtonglan3::clearCode},                 // 清空
     };
-    connect(ui->btn1, &QPushButton::clicked, this, guard(&Tfrmtonglan3::btn1Click));
-    connect(ui->btn3, &QPushButton::clicked, this, guard(&Tfrmtonglan3::btn3Click));
-    connect(ui->edt2, &QLineEdit::textChanged, this, guard(&Tfrmtonglan3::edt2Change));
-    connect(ui->N2, &QAction::triggered, this, guard(&Tfrmtonglan3::N2Click));
-    connect(ui->N3, &QAction::triggered, this, guard(&Tfrmtonglan3::N3Click));
-    onClick(ui->edt3, guard(&Tfrmtonglan3::edt3Click));
-    onClick(ui->lbl7, guard(&Tfrmtonglan3::lbl7Click));
+    wireAll(this, Wiring);
 
+    // The code field's context menu: 贴入, a separator, 清空.
     auto *pm1 = new QMenu(ui->mmo1);
     pm1->setObjectName(QStringLiteral("pm1"));
     pm1->addActions({ui->N3, ui->N4, ui->N2});
     connect(ui->mmo1, &QWidget::customContextMenuRequested, pm1,
             [this, pm1](const QPoint &at) { pm1->popup(ui->mmo1->mapToGlobal(at)); });
-}
-
-void Tfrmtonglan3::FormCreate()
-{
-    // A top-level Qt window owns its taskbar entry already; no window style to add.
 }
 
 std::optional<ShopEdition> Tfrmtonglan3::selectedEdition() const
@@ -102,10 +99,10 @@ void Tfrmtonglan3::setHeightText(const QString &height)
         const QSignalBlocker blocker(ui->edt2);
         ui->edt2->setText(height);
     }
-    edt2Change();
+    followHeight();
 }
 
-void Tfrmtonglan3::btn1Click()
+void Tfrmtonglan3::convertAndCopy()
 {
     BannerInputs in;
     in.edition = selectedEdition();
@@ -113,12 +110,12 @@ void Tfrmtonglan3::btn1Click()
     in.height = ui->edt2->text();
     in.convertedHeight = ui->edt3->text();
     in.code = memoText(ui->mmo1);
-    in.previousOutput = m_mmo2;
-    m_mmo2 = BannerConverter(in);
-    QGuiApplication::clipboard()->setText(m_mmo2);
+    in.previousOutput = m_output;
+    m_output = BannerConverter(in);
+    QGuiApplication::clipboard()->setText(m_output);
 }
 
-void Tfrmtonglan3::edt2Change()
+void Tfrmtonglan3::followHeight()
 {
     // The height the converted height was last derived from moves on even when
     // the new one fails: the field holds it all the same.
@@ -126,31 +123,31 @@ void Tfrmtonglan3::edt2Change()
     ui->edt3->setText(convertedHeightAfter(before, m_height, ui->edt3->text()));
 }
 
-void Tfrmtonglan3::edt3Click()
+void Tfrmtonglan3::explainConvertedHeight()
 {
     showInformation(this, Caption, QStringLiteral("这里是自动数据，一般不作修改！"));
 }
 
-void Tfrmtonglan3::lbl7Click()
+void Tfrmtonglan3::explainGarbledCode()
 {
     showInformation(this, Caption,
                     QStringLiteral("如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴在下面的编辑框，"
                                    "就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！"));
 }
 
-void Tfrmtonglan3::N3Click()
+void Tfrmtonglan3::pasteCode()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (data && data->hasText())
         setMemoText(ui->mmo1, data->text());
 }
 
-void Tfrmtonglan3::N2Click()
+void Tfrmtonglan3::clearCode()
 {
     ui->mmo1->clear();
 }
 
-void Tfrmtonglan3::btn3Click()
+void Tfrmtonglan3::importCodeFromFile()
 {
     const QString file = Dialogs::current().chooseFileToOpen(this, QStringLiteral("文本文档 (*.txt);;html文件 (*.html)"));
     if (file.isEmpty())

@@ -20,8 +20,8 @@ public:
     explicit Tfrmtonglan3(QWidget *parent = nullptr);
     ~Tfrmtonglan3() override;
 
-    // The output area: the last result, the source of the clipboard copy.
-    const QString &mmo2() const { return m_mmo2; }
+    // The last result, the text copied to the clipboard.
+    const QString &output() const { return m_output; }
 
     // The fields written as a person would: each write runs the field's
     // change handler when the text really changes, and errors raised by the
@@ -30,22 +30,22 @@ public:
     void setCode(const QString &code);
     void setWidthText(const QString &width);
     void setHeightText(const QString &height);
-
-    // Handlers, named after their control and event.
-    void FormCreate();
-    void btn1Click();
-    void edt2Change();
-    void edt3Click();
-    void lbl7Click();
-    void N2Click();
-    void N3Click();
-    void btn3Click();
+    // 【重要】转化并提取代码: converts the code and copies the banner.
+    void convertAndCopy();
 
 private:
+    // What the controls and menu commands do; wire() connects them.
+    void followHeight();               // 版块高度 changed: the converted height follows
+    void explainConvertedHeight();     // 转化后高度 clicked
+    void explainGarbledCode();         // the note on garbled code clicked
+    void pasteCode();                  // 贴入
+    void clearCode();                  // 清空
+    void importCodeFromFile();         // 导入代码
+
     void wire();
     std::optional<ShopEdition> selectedEdition() const;
 
     std::unique_ptr<Ui::Tfrmtonglan3> ui;
-    QString m_height;   // the height text edt3 last followed
-    QString m_mmo2 = QStringLiteral("哈哈，傻眼了吧！你肯定没选店铺类型~");
+    QString m_height;   // the height text the converted height last followed
+    QString m_output = QStringLiteral("哈哈，傻眼了吧！你肯定没选店铺类型~");
 };

@@ -9,13 +9,13 @@ struct sqlite3;
 // One row of the table "search": the values that a preset style writes into
 // the search-box settings.
 struct StylePreset {
-    QString mleft;        // background image of the text input  -> edtwenbenbg
-    QString mright;       // background image of the submit button -> edtanniubg
-    QString mleftwidth;   // text-input width                    -> edtwenbenkuan
-    QString mrightwidth;  // submit-button width                 -> edtanniukuan
-    QString mheight;      // search-box height                   -> edtsousuogao
-    QString mzi;          // submit-button caption               -> edtanniuzi
-    QString mzuo;         // left indent of the text             -> edtzuosuojin
+    QString textInputImage;   // background image of the text input  -> edtwenbenbg
+    QString buttonImage;      // background image of the submit button -> edtanniubg
+    QString textInputWidth;   // text-input width                    -> edtwenbenkuan
+    QString buttonWidth;      // submit-button width                 -> edtanniukuan
+    QString boxHeight;        // search-box height                   -> edtsousuogao
+    QString buttonCaption;    // submit-button caption               -> edtanniuzi
+    QString textIndent;       // left indent of the text             -> edtzuosuojin
 };
 
 // The eight preset styles in the chooser's order: caption and database key.

@@ -291,6 +291,9 @@ TEST_F(Aids, OpeningTheTutorialsSubmenuOpensNothing)
 TEST_F(Aids, EnterTheImageSpaceNavigatesItsView)
 {
     // The test profile blocks every request that would leave the machine.
+    // The view is made when its tab is first shown; the test then goes back.
+    child<QTabWidget>("rzpgcntrl2")->setCurrentIndex(1);
+    child<QTabWidget>("rzpgcntrl2")->setCurrentIndex(0);
     auto *view = child<QWebEngineView>("ewbcr1");
     QSignalSpy started(view, &QWebEngineView::loadStarted);
     child<QPushButton>("btn3")->click();

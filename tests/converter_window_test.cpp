@@ -55,7 +55,7 @@ TEST_F(Converter, StartsWithItsInitialValues)
     EXPECT_EQ(child<QLineEdit>("edt1")->text(), QStringLiteral("1920"));
     EXPECT_EQ(child<QLineEdit>("edt2")->text(), QStringLiteral("400"));
     EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("400"));
-    EXPECT_EQ(window->mmo2(), QStringLiteral("哈哈，傻眼了吧！你肯定没选店铺类型~"));
+    EXPECT_EQ(window->output(), QStringLiteral("哈哈，傻眼了吧！你肯定没选店铺类型~"));
     EXPECT_EQ(child<QPlainTextEdit>("mmo3")->toPlainText().split(u'\n').size(), 13);
 }
 
@@ -88,13 +88,13 @@ TEST_F(Converter, ConvertCopiesTheBannerAndKeepsItOnFailure)
     child<QRadioButton>("rb2")->click();
     child<QAbstractButton>("btn1")->click();
     const QString banner = BannerConverter({ShopEdition::Tmall, "1920", "400", "400", "ABC", ""});
-    EXPECT_EQ(window->mmo2(), banner);
+    EXPECT_EQ(window->output(), banner);
     EXPECT_EQ(clipboardText(), banner);
 
     child<QLineEdit>("edt1")->setText(QStringLiteral("wide"));
     child<QAbstractButton>("btn1")->click();
     EXPECT_EQ(dialogs.errors(), QStringList{"'wide' is not a valid floating point value."});
-    EXPECT_EQ(window->mmo2(), banner);
+    EXPECT_EQ(window->output(), banner);
     EXPECT_EQ(clipboardText(), banner);
 }
 
@@ -210,7 +210,7 @@ TEST_F(Extraction, ShopSignCopiesTheCodeUnchanged)
     compose();
     child<QLineEdit>("edtzdykuan")->setText(QStringLiteral("not read"));
     extract();
-    EXPECT_EQ(clipboardText(), window->mmoall());
+    EXPECT_EQ(clipboardText(), window->composedCode());
     EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n")));
     EXPECT_EQ(informations(), QStringList{Done});
 }
@@ -218,7 +218,7 @@ TEST_F(Extraction, ShopSignCopiesTheCodeUnchanged)
 TEST_F(Extraction, CustomAreaConvertsForEachEdition)
 {
     compose();
-    const QString code = window->mmoall();
+    const QString code = window->composedCode();
     setCombo("cbb2", 1);
     const std::pair<int, ShopEdition> editions[] = {
         {0, ShopEdition::Professional}, {1, ShopEdition::Tmall}, {2, ShopEdition::Basic}};
@@ -250,9 +250,9 @@ TEST_F(Extraction, ConvertedHeightFollowsTheCustomAreaHeight)
         child<QLineEdit>("edtzdygao")->setText(height);
         extract();
         // The height is the box's too: the design as it is now is composed first.
-        EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(window->readSettings()));
+        EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(window->readSettings()));
         EXPECT_EQ(clipboardText(),
-                  BannerConverter({ShopEdition::Professional, "950", height, converted, window->mmoall(), ""}))
+                  BannerConverter({ShopEdition::Professional, "950", height, converted, window->composedCode(), ""}))
             << height.toStdString();
     }
     // With no height there is no box to copy: the error is said, nothing copied.

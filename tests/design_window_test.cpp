@@ -10,6 +10,7 @@
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/files.h"
 #include "tests/support/pagescript.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
@@ -39,12 +40,12 @@
 
 namespace {
 
-class DesignWindow : public ::testing::Test {
+class DesignWindow : public WindowTest<Tfrmsearch> {
 protected:
-    template <typename T = QWidget>
-    T *child(const char *name) const
+    DesignWindow()
     {
-        return childOf<T>(window.get(), name);
+        window = std::make_unique<Tfrmsearch>();
+        caption = mainWindowCaption();
     }
     void trigger(const char *action) { child<QAction>(action)->trigger(); }
     void saveAs(const QString &path)
@@ -56,17 +57,6 @@ protected:
     {
         dialogs.fileAnswers.push_back(path);
         trigger("N11");
-    }
-    QByteArray bytes(const QString &path) const
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void put(const QString &path, const QByteArray &content) const
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
     }
     // The title as the desktop shows it.
     QString title() const
@@ -97,8 +87,7 @@ protected:
 
     ScriptedDialogs dialogs;
     WorkDir work;
-    std::unique_ptr<Tfrmsearch> window = std::make_unique<Tfrmsearch>();
-    const QString caption = mainWindowCaption();
+    QString caption;   // the window's own title, before a design name
 };
 
 TEST_F(DesignWindow, MenuOffersTheDesignCommands)
@@ -142,7 +131,7 @@ TEST_F(DesignWindow, SavedOpenedAndSavedAgainIsTheSameFile)
     dialogs.saveAnswers.push_back(first);
     trigger("N12");
     EXPECT_EQ(dialogs.suggestedFiles.size(), 2);
-    EXPECT_EQ(bytes(first), settingsToJson(design));
+    EXPECT_EQ(fileBytes(first), settingsToJson(design));
     EXPECT_EQ(window->designPath(), first);
     EXPECT_EQ(title(), caption + QStringLiteral(" - 店招.json"));
 
@@ -151,14 +140,14 @@ TEST_F(DesignWindow, SavedOpenedAndSavedAgainIsTheSameFile)
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(window->readSettings(), design);
     EXPECT_EQ(title(), caption + QStringLiteral(" - 店招.json"));
-    put(first, "overwritten");   // by someone else: the save asks first
+    putFile(first, "overwritten");   // by someone else: the save asks first
     dialogs.changedFileAnswers.push_back(Dialogs::ChangedFileAnswer::Overwrite);
     trigger("N12");   // now without a file dialog
     EXPECT_EQ(dialogs.suggestedFiles.size(), 2);
     EXPECT_EQ(dialogs.events.filter(QStringLiteral("changed:")).size(), 1);
-    EXPECT_EQ(bytes(first), settingsToJson(design));
+    EXPECT_EQ(fileBytes(first), settingsToJson(design));
     saveAs(work.file("copy.json"));
-    EXPECT_EQ(bytes(work.file("copy.json")), bytes(first));
+    EXPECT_EQ(fileBytes(work.file("copy.json")), fileBytes(first));
     EXPECT_EQ(title(), caption + QStringLiteral(" - copy.json"));
 }
 
@@ -234,7 +223,7 @@ TEST_F(DesignWindow, OpeningABadFileChangesNoSetting)
     };
     for (const Case &c : cases) {
         const QString path = work.file(QLatin1String(c.name) + QStringLiteral(".json"));
-        put(path, c.content);
+        putFile(path, c.content);
         dialogs.clear();
         dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);   // "unsaved" may go
         open(path);
@@ -268,7 +257,7 @@ TEST_F(DesignWindow, OpeningShowsTheDesignAsItIs)
 
     // Both radio buttons: the hot words go above, as the composer reads them.
     // Lone line breaks in a memo: shown with the window's CR LF, same code.
-    put(work.file("hand.json"), R"({"rb1": true, "rb2": true, "mmoreci": "a\nb\rc"})");
+    putFile(work.file("hand.json"), R"({"rb1": true, "rb2": true, "mmoreci": "a\nb\rc"})");
     open(work.file("hand.json"));
     settle();
     SearchBoxSettings shown;
@@ -513,7 +502,7 @@ TEST_F(DesignWindow, ToolsGiveWhatTheWindowComposesAndCopies)
 
         const ToolRun composed = runTool("searchbox-compose", {path});
         EXPECT_EQ(composed.exitCode, 0);
-        EXPECT_EQ(composed.out, window->mmoall().toUtf8());
+        EXPECT_EQ(composed.out, window->composedCode().toUtf8());
         const ToolRun extracted = runTool("searchbox-compose", {"--extract", path});
         EXPECT_EQ(extracted.exitCode, 0);
         EXPECT_EQ(extracted.out, QGuiApplication::clipboard()->text().toUtf8()) << scene << " " << shopType;
@@ -534,12 +523,12 @@ TEST_F(DesignWindow, ExtractCopiesTheDesignShownNow)
 
     open(work.file("a.json"));
     child<QAbstractButton>("btn1")->click();   // 调试
-    const QByteArray previewOfA = bytes(work.file("yulan.html"));
+    const QByteArray previewOfA = fileBytes(work.file("yulan.html"));
     open(work.file("b.json"));
     child<QAbstractButton>("btntiqu")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
-    EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(b));
-    EXPECT_EQ(bytes(work.file("yulan.html")), previewPageText(ComposeSearchBoxCode(b)).toUtf8());
+    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(b));
+    EXPECT_EQ(fileBytes(work.file("yulan.html")), previewPageText(ComposeSearchBoxCode(b)).toUtf8());
     EXPECT_EQ(dialogs.events, QStringList{QStringLiteral("message:代码调试并提取完毕，放置到店铺自定义源码区中吧！")});
 
     // Unchanged since it was composed: the preview is not written again.
@@ -560,7 +549,7 @@ TEST_F(DesignWindow, ExtractForACustomAreaKeepsEveryCharacterOfTheCode)
     for (const QString &mark : marks) {
         SCOPED_TRACE(mark.toStdString());
         const QString path = work.file(QStringLiteral("marked.json"));
-        put(path, QStringLiteral(R"({"edtanniuzi": "搜%1索", "cbb2": "%2"})").arg(mark, sceneItems().at(1)).toUtf8());
+        putFile(path, QStringLiteral(R"({"edtanniuzi": "搜%1索", "cbb2": "%2"})").arg(mark, sceneItems().at(1)).toUtf8());
         const ToolRun tool = runTool("searchbox-compose", {"--extract", path});
         ASSERT_EQ(tool.exitCode, 0);
 
@@ -579,7 +568,7 @@ class LivePreview : public DesignWindow {
 protected:
     QWebEngineView *view() const { return child<QWebEngineView>("ewbcr2"); }
     QString statusLine() const { return window->statusBar()->currentMessage(); }
-    QByteArray page() const { return bytes(work.file("yulan.html")); }
+    QByteArray page() const { return fileBytes(work.file("yulan.html")); }
     bool pageShows(const QString &text) const
     {
         return QTest::qWaitFor([&] { return page().contains(text.toUtf8()); }, 10000);
@@ -611,14 +600,14 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
     ASSERT_TRUE(pageShows(QStringLiteral("value=\"找\"")));
     SearchBoxSettings expected;
     expected.edtanniuzi = QStringLiteral("找");
-    EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(expected));
+    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(expected));
 
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("4x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !statusLine().isEmpty(); }, 10000));
     EXPECT_EQ(statusLine(), QStringLiteral("'4x' is not a valid integer value."));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(page(), previewPageText(ComposeSearchBoxCode(expected)).toUtf8());
-    EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(expected));
+    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(expected));
 
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("48"));
     ASSERT_TRUE(pageShows(QStringLiteral("height:48px")));

@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "compose/settingsjson.h"
 
+#include "tests/support/files.h"
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,8 @@ namespace {
 class DesignFile : public ::testing::Test {
 protected:
     QString file(const QString &name) const { return dir.filePath(name); }
-    QByteArray bytes(const QString &name) const
-    {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void put(const QString &name, const QByteArray &content) const
-    {
-        QFile f(file(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
+    QByteArray bytes(const QString &name) const { return fileBytes(file(name)); }
+    void put(const QString &name, const QByteArray &content) const { putFile(file(name), content); }
 
     QTemporaryDir tmp;
     QDir dir{tmp.path()};

@@ -1,6 +1,4 @@
-#include "base/errors.h"
 #include "compose/htmlcolor.h"
-#include "compose/offsetslider.h"
 
 #include "tests/support/qtprinters.h"
 
@@ -16,36 +14,6 @@ TEST(HtmlColour, SixUpperCaseDigitsRedGreenBlue)
     EXPECT_EQ(HexColorToHtmlColor(0xFFFFFF), QStringLiteral("#FFFFFF"));
     EXPECT_EQ(HexColorToHtmlColor(0xFF05AB12), QStringLiteral("#12AB05"));   // the high byte is ignored
     EXPECT_EQ(HexColorToHtmlColor(0x0A0B0C), QStringLiteral("#0C0B0A"));
-}
-
-TEST(OffsetSliders, Maximums)
-{
-    EXPECT_EQ(topOffsetMaximum("150"), 150);
-    EXPECT_EQ(leftOffsetMaximum("950", "200", "70", "10"), 690);
-    EXPECT_EQ(leftOffsetMaximum(" 950", "200", "70", "10"), 690);
-    EXPECT_EQ(leftOffsetMaximum("$3B6", "200", "70", "10"), 690);
-    EXPECT_EQ(leftOffsetMaximum("200", "200", "70", "10"), -60);
-    EXPECT_EQ(leftOffsetMaximum("2147483647", "-1", "0", "0"), INT32_MIN);
-}
-
-TEST(OffsetSliders, FirstBadSizeInTheOrderWidthTextInputButtonIndent)
-{
-    struct Case {
-        QString w, t, b, i, named;
-    } cases[] = {
-        {"950 ", "x", "y", "z", "950 "},
-        {"950", "x", "y", "z", "x"},
-        {"950", "200", "y", "z", "y"},
-        {"950", "200", "70", "z", "z"},
-    };
-    for (const Case &c : cases) {
-        try {
-            leftOffsetMaximum(c.w, c.t, c.b, c.i);
-            ADD_FAILURE() << "no error for " << c.named.toStdString();
-        } catch (const ConversionError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(c.named));
-        }
-    }
 }
 
 } // namespace

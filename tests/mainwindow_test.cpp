@@ -7,6 +7,7 @@
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/files.h"
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +41,7 @@ class MainWindow : public WindowTest<Tfrmsearch> {
 protected:
     void create() { window = std::make_unique<Tfrmsearch>(); }
     void compose() { child<QAbstractButton>("btn1")->click(); }
-    QByteArray fileBytes(const QString &name) const
-    {
-        QFile f(work->file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray fileBytes(const QString &name) const { return ::fileBytes(work->file(name)); }
 
     ScriptedDialogs dialogs;
     std::unique_ptr<WorkDir> work = std::make_unique<WorkDir>();
@@ -54,7 +51,7 @@ TEST_F(MainWindow, StartsWithEveryDefault)
 {
     create();
     EXPECT_EQ(window->readSettings(), SearchBoxSettings{});
-    EXPECT_EQ(window->mmoall(), QString());
+    EXPECT_EQ(window->composedCode(), QString());
     EXPECT_TRUE(dialogs.messages.empty());
 
     EXPECT_EQ(child<QComboBox>("cbbxiankuan")->currentIndex(), -1);
@@ -73,11 +70,14 @@ TEST_F(MainWindow, StartsWithEveryDefault)
         EXPECT_EQ(child<QSlider>(name)->value(), 0);
     }
     EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("index.html")));
-    EXPECT_TRUE(child<QWebEngineView>("ewbcr1")->url().isEmpty());
     // The caption, then the name of a design that has no file yet.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvisk搜索框助手 [ V3.0.0.1 ]——Brellum 出品，装修更简单 - 未命名[*]"));
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_FALSE(window->windowIcon().isNull());
+    // The image-space view is made when its tab is first shown, and shows nothing yet.
+    EXPECT_EQ(window->findChild<QWebEngineView *>(QStringLiteral("ewbcr1")), nullptr);
+    child<QTabWidget>("rzpgcntrl2")->setCurrentWidget(child("rztbshtTabSheet5"));
+    EXPECT_TRUE(child<QWebEngineView>("ewbcr1")->url().isEmpty());
 }
 
 TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
@@ -92,7 +92,7 @@ TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
     expected.rb2 = expected.chk2 = true;
     const QString code = ComposeSearchBoxCode(expected);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window->mmoall(), code);
+    EXPECT_EQ(window->composedCode(), code);
     EXPECT_EQ(fileBytes("yulan.html"), (PreviewNotice + code).toUtf8());
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentWidget()->objectName(), QStringLiteral("rztbshtyulan"));
     EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("yulan.html")));
@@ -109,7 +109,7 @@ TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
 {
     create();
     compose();
-    const QString before = window->mmoall();
+    const QString before = window->composedCode();
     QFile::remove(work->file("yulan.html"));
     child<QTabWidget>("rzpgcntrl2")->setCurrentIndex(1);
 
@@ -120,7 +120,7 @@ TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
     EXPECT_TRUE(dialogs.messages[0].error);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("'40 ' is not a valid integer value."));
     EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("mainwindow_test"));   // the program file's name
-    EXPECT_EQ(window->mmoall(), before);
+    EXPECT_EQ(window->composedCode(), before);
     EXPECT_FALSE(QFile::exists(work->file("yulan.html")));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>("edtsousuogao")->text(), QStringLiteral("40 "));
@@ -153,7 +153,7 @@ TEST_F(MainWindow, PreviewThatCannotBeWrittenKeepsTheCodeAndTheView)
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(
         QStringLiteral("Cannot create file \"%1\". ").arg(work->file("yulan.html"))))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_EQ(window->mmoall(), ComposeSearchBoxCode(SearchBoxSettings{}));
+    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(SearchBoxSettings{}));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
     EXPECT_EQ(QDir(work->path()).entryList(QDir::Files), QStringList{"search.db"});   // no leftovers
 }
@@ -185,7 +185,7 @@ TEST_F(MainWindow, DoubleClickEmptiesBothMemos)
     }
     child<QAbstractButton>("rb1")->click();
     compose();
-    EXPECT_TRUE(window->mmoall().contains(
+    EXPECT_TRUE(window->composedCode().contains(
         QStringLiteral(R"(target="_blank"><div style="line-height:40px;font-size:14px;"></div>)" "\r\n")));
 }
 
@@ -196,7 +196,7 @@ TEST_F(MainWindow, MemosKeepEveryCharacterAndUseCrLf)
     child<QPlainTextEdit>("mmozidingyi")->setPlainText(QStringLiteral("<p>a\u00A0b</p>\n<p>c</p>"));
     EXPECT_EQ(window->readSettings().mmozidingyi, html);
     compose();
-    EXPECT_TRUE(window->mmoall().contains(html + QStringLiteral("</div>"))) << window->mmoall().toStdString();
+    EXPECT_TRUE(window->composedCode().contains(html + QStringLiteral("</div>"))) << window->composedCode().toStdString();
 }
 
 TEST_F(MainWindow, HotWordRadioButtonsFormOneGroup)

@@ -55,11 +55,11 @@ TEST_F(PresetStoreTest, LoadsTheRowOfTheChosenStyle)
 {
     store.open(path);
     const StylePreset red = store.load(0);
-    EXPECT_EQ((QStringList{red.mleft, red.mright, red.mleftwidth, red.mrightwidth, red.mheight, red.mzi, red.mzuo}),
+    EXPECT_EQ((QStringList{red.textInputImage, red.buttonImage, red.textInputWidth, red.buttonWidth, red.boxHeight, red.buttonCaption, red.textIndent}),
               (QStringList{"red.png", "go.png", "220", "70", "34", "搜索", "10"}));
     const StylePreset none = store.load(7);
-    EXPECT_EQ(none.mzi, QString());   // NULL reads as empty
-    EXPECT_EQ(none.mzuo, QStringLiteral("12"));
+    EXPECT_EQ(none.buttonCaption, QString());   // NULL reads as empty
+    EXPECT_EQ(none.textIndent, QStringLiteral("12"));
 
     EXPECT_EQ(failure([&] { store.load(1); }),
               QStringLiteral("The preset style \"橙色-温馨\" (cheng) is not in the preset database"));
@@ -92,7 +92,7 @@ TEST_F(PresetStoreTest, DamagedFileIsRefusedAtOpenWithTheEnginesText)
     EXPECT_EQ(failure([&] { store.load(7); }), malformed);   // each use opens and checks again
 
     writeFile(good);
-    EXPECT_EQ(store.load(0).mzi, QStringLiteral("搜索"));
+    EXPECT_EQ(store.load(0).buttonCaption, QStringLiteral("搜索"));
     EXPECT_TRUE(store.isOpen());
 }
 

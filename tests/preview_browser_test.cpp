@@ -178,6 +178,8 @@ TEST_F(PreviewInBrowser, OnlyThePreviewStopsScriptsAndItsStartPageStillShows)
     // Against a view as Qt makes it, the two views differ in the remote access
     // that they had before, and the preview in its scripts: nothing else.
     QWebEngineView plain;
+    // The image-space view is made when its tab is first shown.
+    childOf<QTabWidget>(window.get(), "rzpgcntrl2")->setCurrentWidget(childOf(window.get(), "rztbshtTabSheet5"));
     auto *imageSpace = childOf<QWebEngineView>(window.get(), "ewbcr1");
     for (int a = QWebEngineSettings::AutoLoadImages; a <= QWebEngineSettings::NavigateOnDropEnabled; ++a) {
         const auto attribute = QWebEngineSettings::WebAttribute(a);
