@@ -15,6 +15,16 @@ namespace {
 constexpr QFileDevice::Permissions NewFilePermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
+// A write that failed part way, a full disk say: the file and the system's
+// reason, when the failing device gave one.
+FileError cannotWrite(const QString &path, const QString &reason)
+{
+    QString message = QStringLiteral("Stream write error. Cannot write file \"%1\"").arg(path);
+    if (!reason.isEmpty())
+        message += QStringLiteral(": ") + reason;
+    return FileError(message);
+}
+
 bool writeAll(QIODevice &file, const QByteArray &bytes)
 {
     return file.write(bytes) == bytes.size();
@@ -35,8 +45,10 @@ void writeOver(const QString &path, const QString &target, const QByteArray &byt
 
     // The file is on the disk before it takes the old one's place; the
     // temporary file is removed when anything fails.
-    if (!write(temp, bytes) || !temp.flush() || ::fsync(temp.handle()) != 0)
-        throw FileError(QStringLiteral("Stream write error"));
+    if (!write(temp, bytes) || !temp.flush())
+        throw cannotWrite(path, temp.error() != QFileDevice::NoError ? temp.errorString() : QString());
+    if (::fsync(temp.handle()) != 0)
+        throw cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
     temp.close();
 
     // rename() replaces the directory entry itself: a link is replaced, not followed.
