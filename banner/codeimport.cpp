@@ -80,10 +80,39 @@ Text decodedText(QByteArrayView bytes)
         return text;
     if (Text text = decoded(QStringConverter::Utf8, bytes))
         return text;
+    // A UTF-8 file cut inside its last character may well read cleanly as
+    // GB18030, garbled: it is refused instead.
+    if (endsInCutUtf8Character(bytes))
+        return std::nullopt;
     return decoded(QStringDecoder("GB18030", QStringConverter::Flag::Stateless), bytes);
 }
 
 } // namespace
+
+bool endsInCutUtf8Character(QByteArrayView bytes)
+{
+    // The last character's first byte, after up to three continuation bytes.
+    qsizetype lead = bytes.size();
+    while (lead > 0 && bytes.size() - lead < 3 && (uchar(bytes[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead == 0)
+        return false;
+    --lead;
+    const uchar first = uchar(bytes[lead]);
+    const qsizetype length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    if (bytes.size() - lead >= length)
+        return false;   // complete, or no lead byte at all
+    // Cut when some continuation makes the whole valid UTF-8: a first byte
+    // after E0 or F0 must be high (A0, 90 and up), after ED or F4 low (below
+    // A0, 90), so both ends of the range are tried.
+    const qsizetype missing = length - (bytes.size() - lead);
+    for (const char fill : {'\x80', '\xBF'}) {
+        const QByteArray completed = bytes.toByteArray().append(QByteArray(missing, fill));
+        if (decoded(QStringConverter::Utf8, completed))
+            return true;
+    }
+    return false;
+}
 
 std::optional<QString> decodeCodeFile(const QByteArray &bytes)
 {
@@ -99,7 +128,11 @@ QString importCodeFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(QCoreApplication::translate("CodeImport", "Cannot open file \"%1\". %2").arg(fullPath, file.errorString()));
-    const std::optional<QString> text = decodeCodeFile(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const std::optional<QString> text = decodeCodeFile(bytes);
+    if (!text && endsInCutUtf8Character(bytes))
+        throw FileError(QCoreApplication::translate("CodeImport", "Cannot read file \"%1\". It is UTF-8 text cut off inside its last character")
+                            .arg(fullPath));
     if (!text)
         throw FileError(QCoreApplication::translate("CodeImport", "Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030")
                             .arg(fullPath));

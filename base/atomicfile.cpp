@@ -16,6 +16,16 @@ namespace {
 constexpr QFileDevice::Permissions NewFilePermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
+// A write that failed part way, a full disk say: the file and the system's
+// reason, when the failing device gave one.
+FileError cannotWrite(const QString &path, const QString &reason)
+{
+    if (reason.isEmpty())
+        return FileError(QCoreApplication::translate("AtomicFile", "Stream write error. Cannot write file \"%1\"").arg(path));
+    return FileError(
+        QCoreApplication::translate("AtomicFile", "Stream write error. Cannot write file \"%1\": %2").arg(path, reason));
+}
+
 bool writeAll(QIODevice &file, const QByteArray &bytes)
 {
     return file.write(bytes) == bytes.size();
@@ -36,8 +46,10 @@ void writeOver(const QString &path, const QString &target, const QByteArray &byt
 
     // The file is on the disk before it takes the old one's place; the
     // temporary file is removed when anything fails.
-    if (!write(temp, bytes) || !temp.flush() || ::fsync(temp.handle()) != 0)
-        throw FileError(QCoreApplication::translate("AtomicFile", "Stream write error"));
+    if (!write(temp, bytes) || !temp.flush())
+        throw cannotWrite(path, temp.error() != QFileDevice::NoError ? temp.errorString() : QString());
+    if (::fsync(temp.handle()) != 0)
+        throw cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
     temp.close();
 
     // rename() replaces the directory entry itself: a link is replaced, not followed.

@@ -12,8 +12,9 @@ class QIODevice;
 // beside the target, flushed to the disk, which is then renamed over it, so a
 // failure never leaves a torn file and a link planted under the file's name is
 // replaced, not followed. Throws FileError "Cannot create file "<path>".
-// <reason>" when the file cannot be created, and "Stream write error" when
-// writing fails; the old file then stays as it was and nothing is left beside
+// <reason>" when the file cannot be created, and "Stream write error. Cannot
+// write file "<path>": <reason>" (a full disk: "No space left on device")
+// when writing fails; the old file then stays as it was and nothing is left beside
 // it.
 void writeFileAtomically(const QString &path, const QByteArray &bytes);
 

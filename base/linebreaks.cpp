@@ -24,3 +24,50 @@ QString withCrLfBreaks(QStringView text)
     appendWithCrLfBreaks(out, text);
     return out;
 }
+
+qsizetype sizeWithCrLfBreaks(QStringView text)
+{
+    // A lone CR or LF becomes two characters; CR LF stays as it is.
+    qsizetype size = text.size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        else if (text[i] == u'\r' || text[i] == u'\n')
+            ++size;
+    }
+    return size;
+}
+
+QString withLfBreaks(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r')
+            continue;
+        out.append(text.mid(start, i - start));
+        out.append(u'\n');
+        if (i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    out.append(text.mid(start));
+    return out;
+}
+
+QString withSeparatorsAsCrLf(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QChar::ParagraphSeparator && text[i] != QChar::LineSeparator)
+            continue;
+        out.append(text.mid(start, i - start));
+        out.append(QLatin1String("\r\n"));
+        start = i + 1;
+    }
+    out.append(text.mid(start));
+    return out;
+}

@@ -5,7 +5,7 @@
 // same page file in the same run. The live preview's pause after the last
 // change (a fixed wait while the seller types) is set to zero here, so the
 // figures compare the work: compose, write the page, load it.
-#include "gui/dialogs.h"
+#include "bench/support/quietdialogs.h"
 #include "gui/tfrmsearch.h"
 #include "bench/support/browserbench.h"
 
@@ -28,25 +28,6 @@
 #include <memory>
 
 namespace {
-
-// No message box may stop the run: messages go to standard error.
-class QuietDialogs : public Dialogs {
-public:
-    void showError(QWidget *, const QString &, const QString &text) override { say(text); }
-    void showInformation(QWidget *, const QString &, const QString &text) override { say(text); }
-    std::optional<QColor> chooseColor(QWidget *, const QColor &) override { return std::nullopt; }
-    QString chooseFileToOpen(QWidget *, const QString &, const QString &) override { return {}; }
-    QString chooseFileToSave(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    SaveAnswer askToSave(QWidget *, const QString &, const QString &) override { return SaveAnswer::Discard; }
-    ChangedFileAnswer askAboutChangedFile(QWidget *, const QString &, const QString &) override
-    {
-        return ChangedFileAnswer::Cancel;
-    }
-    void openAddress(const QString &) override {}
-
-private:
-    static void say(const QString &text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
-};
 
 // A product grid as shops paste it, about the given number of bytes of UTF-8.
 QString customHtml(qsizetype bytes)

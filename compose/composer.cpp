@@ -1,5 +1,7 @@
 #include "compose/composer.h"
 
+#include "base/boundedread.h"
+#include "base/errors.h"
 #include "base/integertext.h"
 #include "base/linebreaks.h"
 #include "base/linelist.h"
@@ -161,9 +163,37 @@ QString wrapperText(const SearchBoxSettings &s, std::int32_t overlayHeight, std:
     return text;
 }
 
-} // namespace
+// The hot words of the memo, one per line.
+LineList hotWordList(const SearchBoxSettings &settings)
+{
+    LineList hotWords;
+    hotWords.setDelimitedText(settings.mmoreci, HotWordDelimiter);
+    return hotWords;
+}
 
-QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
+// How many bytes the text takes in UTF-8, as the code is written and copied.
+// An unpaired surrogate counts as three bytes, as many as a replacement
+// character takes, so the count never falls short.
+qint64 utf8Size(QStringView text)
+{
+    qint64 size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            size += 1;
+        } else if (c < 0x800) {
+            size += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            size += 4;
+            ++i;
+        } else {
+            size += 3;
+        }
+    }
+    return size;
+}
+
+QString composeCode(const SearchBoxSettings &settings)
 {
     // The conversions run in this order, so the first bad text is the one reported.
     // Each is converted in a statement of its own to keep that order. They read
@@ -182,8 +212,7 @@ QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
     if (settings.chk2)
         box.setText(box.text() + extraButtonFragment(escaped));
 
-    LineList hotWords;
-    hotWords.setDelimitedText(settings.mmoreci, HotWordDelimiter);
+    const LineList hotWords = hotWordList(settings);
     LineList hotWordBlock;
     for (qsizetype i = 0; i < hotWords.count(); ++i)
         hotWordBlock.add(hotWordLink(escaped, hotWords.item(i)));
@@ -205,6 +234,42 @@ QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
     LineList code;
     code.setText(wrapperText(escaped, overlayHeight, overlayTop, box.text()));
     return code.text();
+}
+
+} // namespace
+
+qint64 searchBoxCodeSize(const SearchBoxSettings &settings, qint64 limit)
+{
+    // Each hot word repeats the shop address, the font and the link colour,
+    // so a small design can ask for gigabytes of code. The code without the
+    // hot words and the custom HTML is composed as it is (each of its texts
+    // appears a fixed number of times); the custom HTML adds its own size
+    // with CR LF breaks, and the hot-word links are counted, not built.
+    SearchBoxSettings bare = settings;
+    bare.mmoreci.clear();
+    bare.mmozidingyi.clear();
+    qint64 size = utf8Size(composeCode(bare)) + utf8Size(settings.mmozidingyi)
+                + (sizeWithCrLfBreaks(settings.mmozidingyi) - settings.mmozidingyi.size());
+    if (settings.rb1 || settings.rb2) {
+        // A link is the same markup and texts for every word, with the word in
+        // its address and as its text; it is followed by CR LF.
+        const SearchBoxSettings escaped = withAttributeQuotes(settings);
+        const qint64 linkWithoutWord = utf8Size(hotWordLink(escaped, QString())) + 2;
+        const LineList hotWords = hotWordList(settings);
+        for (qsizetype i = 0; i < hotWords.count() && size <= limit; ++i) {
+            const QString word = hotWords.item(i);
+            size += linkWithoutWord + utf8Size(keywordInAddress(word)) + utf8Size(linkText(word));
+        }
+    }
+    return size;
+}
+
+QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
+{
+    if (searchBoxCodeSize(settings, InputLimit) > InputLimit)
+        throw CodeTooLargeError(QStringLiteral("The search-box code would be larger than %1 MiB")
+                                    .arg(InputLimit / (1024 * 1024)));
+    return composeCode(settings);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/errors.h"
 #include "compose/searchboxsettings.h"
 
 #include <QString>
@@ -15,7 +16,22 @@
 // custom HTML is copied unchanged. Throws ConversionError for the first of
 // edtwenbenkuan, edtzuosuojin, edtsousuogao, cbbxiankuan, edttop, edtzdygao
 // whose text is not a whole number; nothing is changed then.
+//
+// The code has the limit of the input files, 256 MiB in UTF-8 (InputLimit):
+// its size is found before it is built, and a larger code raises
+// CodeTooLargeError "The search-box code would be larger than 256 MiB".
 QString ComposeSearchBoxCode(const SearchBoxSettings &settings);
+
+class CodeTooLargeError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// The size in UTF-8 of the code that ComposeSearchBoxCode gives, found without
+// building its hot-word links (the custom HTML is measured, not copied). The
+// count stops once it passes `limit`, and is then above it but no more exact.
+// Throws ConversionError as ComposeSearchBoxCode does.
+qint64 searchBoxCodeSize(const SearchBoxSettings &settings, qint64 limit);
 
 // Where the parts of a search-box code lie that a change of the box itself
 // touches: the custom area's opening tag is [0, customHtmlBegin), the overlay

@@ -31,8 +31,9 @@ std::optional<PreviewPageParts> previewPageParts(QStringView pageText);
 // written beside the target, flushed to the disk and then renamed over it, so
 // a failure never leaves a torn page and a link planted under the page's name
 // is replaced, not followed. Throws FileError "Cannot create file "<path>".
-// <reason>" when the page cannot be created, and "Stream write error" when
-// writing fails; the old page then stays as it was and nothing is left beside
+// <reason>" when the page cannot be created, and "Stream write error. Cannot
+// write file "<path>": <reason>" (a full disk: "No space left on device")
+// when writing fails; the old page then stays as it was and nothing is left beside
 // it. The writing is writeFileAtomically's.
 void writePreviewPage(const QString &path, const QString &text);
 

@@ -1,5 +1,7 @@
 #include "compose/settingsjson.h"
 
+#include "compose/jsonkeys.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +27,10 @@ SearchBoxSettings settingsFromJson(const QByteArray &json)
         fail(QCoreApplication::translate("SettingsFile", "malformed JSON at offset %1: %2").arg(parseError.offset).arg(parseError.errorString()));
     if (!document.isObject())
         fail(QCoreApplication::translate("SettingsFile", "the settings must be a JSON object"));
+    // The reader keeps one of two values given for a key: the file would say
+    // two things and the design show one of them.
+    if (const std::optional<QString> key = firstDuplicateKey(json))
+        fail(QCoreApplication::translate("SettingsFile", "duplicate key \"%1\"").arg(*key));
 
     SearchBoxSettings settings;
     const QJsonObject object = document.object();
@@ -45,6 +51,10 @@ SearchBoxSettings settingsFromJson(const QByteArray &json)
             // lost from the code without a word.
             if (value.contains(QChar(u'\0')))
                 fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" holds a NUL character").arg(key));
+            // An escaped half of a surrogate pair ("\ud83d") is no character;
+            // the code would get "?" in its place.
+            if (!value.isValidUtf16())
+                fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" holds an unpaired surrogate, which is no character").arg(key));
             settings.*(text->member) = value;
         } else if (flag != flags.end()) {
             if (!it.value().isBool())

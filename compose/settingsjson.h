@@ -11,7 +11,8 @@
 
 // Reads a whole settings file. Throws SettingsFileError naming the problem
 // (malformed JSON, not an object, an unknown key, a value of the wrong type,
-// a NUL character in a value, whether raw or written as \u0000).
+// a NUL character in a value, whether raw or written as \u0000, a key given
+// twice, an escaped half of a surrogate pair in a value).
 SearchBoxSettings settingsFromJson(const QByteArray &json);
 
 // The settings as an indented JSON object, in the order of the window.

@@ -3,6 +3,7 @@
 // otherwise gives code with CR LF line ends that holds the custom HTML's
 // lines unchanged.
 
+#include "base/boundedread.h"
 #include "base/errors.h"
 #include "base/integertext.h"
 #include "compose/composer.h"
@@ -44,5 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(hasCrLfBreaksOnly(code));
     FUZZ_CHECK(code.endsWith(QLatin1String("</div>\r\n")));
     FUZZ_CHECK(code.contains(plainCrLf(settings.mmozidingyi)));
+    // The size found before building never falls short of the code's.
+    FUZZ_CHECK(searchBoxCodeSize(settings, InputLimit) >= code.toUtf8().size());
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "gui/controltext.h"
 
+#include "base/linebreaks.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
@@ -13,18 +15,12 @@ QString memoText(const QPlainTextEdit *memo)
     // The raw text keeps every character as typed (toPlainText() would turn
     // non-breaking spaces into plain ones); its lines are separated by
     // paragraph or line separators.
-    QString text = memo->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
-    return text;
+    return withSeparatorsAsCrLf(memo->document()->toRawText());
 }
 
 void setMemoText(QPlainTextEdit *memo, const QString &text)
 {
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    memo->setPlainText(plain);
+    memo->setPlainText(withLfBreaks(text));
 }
 
 int comboPosition(const QComboBox *combo)

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -40,6 +41,27 @@ Statement prepare(sqlite3 *db, const char *sql)
     if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
         fail(db);
     return Statement(raw);
+}
+
+// How long one statement may run. The preset file is tiny and answers at
+// once; a crafted one (a view over an endless recursive query, say) would
+// hold the window at full load forever.
+constexpr std::chrono::seconds StatementTimeLimit{1};
+
+// Steps a statement, stopping it once it has run longer than the time limit
+// (SQLite asks the progress handler every thousand instructions). A stopped
+// statement raises DatabaseError saying so.
+int step(sqlite3 *db, sqlite3_stmt *statement)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point deadline = Clock::now() + StatementTimeLimit;
+    sqlite3_progress_handler(
+        db, 1000, [](void *d) { return Clock::now() > *static_cast<Clock::time_point *>(d) ? 1 : 0; }, &deadline);
+    const int rc = sqlite3_step(statement);
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    if (rc == SQLITE_INTERRUPT)
+        throw DatabaseError(QStringLiteral("The preset database did not answer within a second; the query was stopped"));
+    return rc;
 }
 
 } // namespace
@@ -84,13 +106,26 @@ void PresetStore::openConnection()
     // is no database, or a damaged one, fails here, at open, and not later as
     // a preset read from garbage. The file is small; the check is quick.
     Statement check = prepare(db, "pragma quick_check");
-    if (sqlite3_step(check.get()) != SQLITE_ROW)
+    if (step(db, check.get()) != SQLITE_ROW)
         fail(db);
     const auto *verdict = reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0));
     if (!verdict || std::strcmp(verdict, "ok") != 0) {
         // The engine's word for a damaged file, then the check's first finding.
         throw DatabaseError(QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) + u'\n'
                             + QString::fromUtf8(verdict ? verdict : ""));
+    }
+
+    // The styles are rows of a plain table. A view or a virtual table under
+    // that name could compute without end; such a file is refused as damaged.
+    Statement kind = prepare(db, "select type, sql from sqlite_schema where name = 'search' collate nocase");
+    if (const int rc = step(db, kind.get()); rc == SQLITE_ROW) {
+        const auto *type = reinterpret_cast<const char *>(sqlite3_column_text(kind.get(), 0));
+        const auto *sql = reinterpret_cast<const char *>(sqlite3_column_text(kind.get(), 1));
+        if (!type || std::strcmp(type, "table") != 0 || !sql || sqlite3_strnicmp(sql, "create table", 12) != 0)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT))
+                                + QStringLiteral("\n\"search\" is not a table"));
+    } else if (rc != SQLITE_DONE) {
+        fail(db);
     }
     m_db = guard.release();
 }
@@ -123,7 +158,7 @@ StylePreset PresetStore::load(int position)
             throw DatabaseError(QCoreApplication::translate("PresetStore", "unqry1: Field '%1' not found").arg(QLatin1String(names[i])));
     }
 
-    const int rc = sqlite3_step(query.get());
+    const int rc = step(m_db, query.get());
     if (rc == SQLITE_DONE)
         throw DatabaseError(QCoreApplication::translate("PresetStore", "The preset style \"%1\" (%2) is not in the preset database")
                                 .arg(style.caption, style.key));

@@ -38,8 +38,9 @@ public:
     // Fixes the database path, opens it and checks its structure. Throws
     // DatabaseError with the engine's text ("file is not a database",
     // "database is locked", "database disk image is malformed" followed by the
-    // check's first finding) or "Database "<path>" does not exist"; the store
-    // then stays closed.
+    // check's first finding, or "\"search\" is not a table" for a view or a
+    // virtual table of that name) or "Database "<path>" does not exist"; the
+    // store then stays closed.
     void open(const QString &path);
     bool isOpen() const { return m_db != nullptr; }
 
@@ -47,7 +48,8 @@ public:
     // anything is returned. Throws DatabaseError for a position outside the
     // list ("No SQL statement provided"), a database that cannot be opened or
     // read, a missing column ("unqry1: Field 'mzi' not found") or a key with no
-    // row.
+    // row. Here as at open, a statement that runs longer than a second is
+    // stopped and reported.
     StylePreset load(int position);
 
 private:

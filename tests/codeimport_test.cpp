@@ -101,6 +101,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusesBytes, ::testing::Values(
     Undecodable{"Utf16WithoutMarkLoneSurrogate", QByteArray("<\0\x00\xDC>\0", 6)}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A UTF-8 file cut inside its last character is refused as cut, naming the
+// file, where it used to pass as GB18030, garbled; a complete file, and GBK
+// whose last character could start a UTF-8 one only if the rest were UTF-8,
+// read as before.
+TEST(CodeImport, Utf8CutInsideItsLastCharacterIsRefusedAsCut)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        std::optional<QString> text;   // nothing: refused as cut
+    } cases[] = {
+        {"shop-then-half-of-shou", "<p>\xE5\xBA\x97\xE9\x93\xBA\xE9\xA6", std::nullopt},   // "<p>店铺" + 2 of 首's 3
+        {"one-byte-of-three", "<p>\xE5\xBA\x97\xE9", std::nullopt},
+        {"three-bytes-of-four", "<p>\xF0\x9F\x98", std::nullopt},
+        {"after-e0", "ab\xE0", std::nullopt},                       // E0 needs A0 and up next
+        {"after-ed", "ab\xED", std::nullopt},                       // ED needs less than A0 next
+        {"with-mark", "\xEF\xBB\xBF<p>\xE9\xA6", std::nullopt},
+        {"complete", "<p>\xE5\xBA\x97\xE9\xA6\x96", QStringLiteral("<p>店首")},
+        {"gbk-ends-in-ni", "<p>\xC4\xE3", QStringLiteral("<p>你")},   // not a UTF-8 start after all
+        {"gbk-inside", "\xC4\xE3<p>\xE5\xBA", QStringLiteral("你<p>搴")},   // invalid UTF-8 before the end
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        EXPECT_EQ(decodeCodeFile(c.bytes), c.text) << c.name;
+        const QString path = dir.filePath(QLatin1String(c.name) + QStringLiteral(".html"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        try {
+            EXPECT_EQ(std::optional(importCodeFile(path)), c.text) << c.name;
+        } catch (const FileError &e) {
+            EXPECT_FALSE(c.text) << c.name;
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Cannot read file \"%1\". It is UTF-8 text cut off inside its last character").arg(path));
+        }
+    }
+}
+
 TEST(CodeImport, RefusalAndUnreadableFileNameThePath)
 {
     QTemporaryDir dir;

@@ -69,6 +69,8 @@ TEST(ComposeTool, BadSettingsFilesAreRefusedWhole)
         {"", "malformed JSON"},
         {R"({"edtwenbenzi": "a\u0000b"})", "\"edtwenbenzi\" holds a NUL character"},
         {QByteArray("{\"mmozidingyi\": \"<p>\0</p>\"}", 27), "\"mmozidingyi\" holds a NUL character"},
+        {R"({"edtanniuzi": "搜\ud83d索"})", "setting \"edtanniuzi\" holds an unpaired surrogate"},
+        {R"({"rb1": "yes", "rb1": true})", "duplicate key \"rb1\""},
     };
     for (const Case &c : cases) {
         const ToolRun r = compose({"-"}, c.input);
@@ -76,6 +78,28 @@ TEST(ComposeTool, BadSettingsFilesAreRefusedWhole)
         EXPECT_EQ(r.out, QByteArray());
         EXPECT_TRUE(r.err.contains(c.mentions)) << r.err.toStdString();
     }
+}
+
+// A 112 KB settings file whose 3,000 hot words each repeat a 100 KB shop
+// address: the code would take 300 MB. Refused, naming the limit, and
+// nothing is written; without the hot words placed it composes.
+TEST(ComposeTool, CodeLargerThanTheLimitIsRefused)
+{
+    const QByteArray shop = "http://" + QByteArray(100000, 'x') + ".taobao.com";
+    const QByteArray words = QByteArrayList(3000, "a").join("\xEF\xBC\x8C");   // separated by "，"
+    const QByteArray settings = R"({"rb1": true, "edtshop": ")" + shop + R"(", "mmoreci": ")" + words + "\"}";
+    ASSERT_LT(settings.size(), 115000);
+    for (const QStringList &args : {QStringList{"-"}, QStringList{"--extract", "-"}}) {
+        const ToolRun r = compose(args, settings);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, QByteArray());
+        EXPECT_EQ(r.err, QByteArray("searchbox-compose: The search-box code would be larger than 256 MiB\n"));
+    }
+    QByteArray unplaced = settings;
+    unplaced.replace(R"("rb1": true)", R"("rb1": false)");
+    const ToolRun r = compose({"-"}, unplaced);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(shop));
 }
 
 TEST(ComposeTool, UsageErrors)

@@ -1,4 +1,5 @@
 #include "compose/composer.h"
+#include "base/boundedread.h"
 #include "base/errors.h"
 
 #include "tests/support/qtprinters.h"
@@ -352,6 +353,52 @@ TEST(Composer, SameSettingsSameCode)
     EXPECT_EQ(ComposeSearchBoxCode(s), ComposeSearchBoxCode(s));
     EXPECT_TRUE(ComposeSearchBoxCode(s).contains(
         R"(action="http://brellum.taobao.com/search.htm?search=y&v=1")"));
+}
+
+// The size found before the code is built is the code's size in UTF-8, for
+// every part that can grow: quotes, hot words needing escapes, both places,
+// the extra button, every kind of line break, characters of 1 to 4 bytes.
+TEST(CodeSize, IsTheComposedCodesSizeInUtf8)
+{
+    std::vector<SearchBoxSettings> designs(6);
+    designs[1].rb1 = true;
+    designs[1].mmoreci = QStringLiteral("a&b，<c>，\"引 号\"，😀\r\n%x\n");
+    designs[1].cbbfont = QStringLiteral("\"Microsoft YaHei\"");
+    designs[1].edtshop = QStringLiteral("https://店.example/?q=\"x\"");
+    designs[2].rb2 = designs[2].chk2 = true;
+    designs[2].mmozidingyi = QStringLiteral("<p>\u00E9</p>\r<b>\n</b>\r\n😀\n\r");
+    designs[3].mmoreci.clear();
+    designs[3].rb1 = true;
+    designs[4].mmozidingyi.clear();
+    designs[4].rb2 = true;
+    designs[4].mmoreci = QStringLiteral("，，，");
+    designs[5].mmoreci = QStringLiteral("unplaced words count for nothing");
+    for (size_t i = 0; i < designs.size(); ++i)
+        EXPECT_EQ(searchBoxCodeSize(designs[i], InputLimit), ComposeSearchBoxCode(designs[i]).toUtf8().size()) << i;
+}
+
+// A design of 100 KB (a long shop address and 3,000 hot words) asks for
+// 300 MB of code: refused before it is built, naming the limit. With the hot
+// words left out, or fewer of them, the same design composes as before.
+TEST(CodeSize, CodeOverTheInputLimitIsRefused)
+{
+    SearchBoxSettings s;
+    s.edtshop = QStringLiteral("http://") + QString(100000, u'x') + QStringLiteral(".taobao.com");
+    s.mmoreci = QStringList(3000, QStringLiteral("词")).join(u'\uFF0C');
+    s.rb1 = true;
+    try {
+        ComposeSearchBoxCode(s);
+        FAIL() << "composed";
+    } catch (const CodeTooLargeError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("The search-box code would be larger than 256 MiB"));
+    }
+    EXPECT_GT(searchBoxCodeSize(s, InputLimit), InputLimit);
+
+    s.rb1 = false;
+    EXPECT_EQ(ComposeSearchBoxCode(s).count(QStringLiteral("keyword=")), 0);
+    s.rb1 = true;
+    s.mmoreci = QStringList(100, QStringLiteral("词")).join(u'\uFF0C');
+    EXPECT_EQ(ComposeSearchBoxCode(s).count(QStringLiteral("keyword=词")), 100);
 }
 
 } // namespace

@@ -86,6 +86,9 @@ TEST_F(DesignFile, BadFilesAreRefusedNamingTheProblem)
         {"raw-nul", QByteArray("{\"mmozidingyi\": \"a") + '\0' + "b\"}", "\"mmozidingyi\" holds a NUL character"},
         {"gbk", "{\"edtanniuzi\": \"\xCB\xD1\xCB\xF7\"}", "not UTF-8 text"},
         {"utf16", QByteArray("\xFF\xFE{\0}\0", 6), "not UTF-8 text"},
+        {"lone-surrogate", R"({"edtanniuzi": "搜\ud83d索"})", "\"edtanniuzi\" holds an unpaired surrogate"},
+        {"lone-low-surrogate", R"({"mmoreci": "a\ude00"})", "\"mmoreci\" holds an unpaired surrogate"},
+        {"duplicate-key", R"({"rb1": "yes", "rb1": true})", "duplicate key \"rb1\""},
     };
     for (const Case &c : cases) {
         const QString name = QLatin1String(c.name) + QStringLiteral(".json");
@@ -99,6 +102,13 @@ TEST_F(DesignFile, BadFilesAreRefusedNamingTheProblem)
             EXPECT_TRUE(e.message().contains(c.problem)) << c.name << ": " << e.message().toStdString();
         }
     }
+
+    // An escaped surrogate pair is one character, and the same key in two
+    // objects is no duplicate: both files are read.
+    put("pair.json", R"({"edtanniuzi": "搜\ud83d\ude00索"})");
+    EXPECT_EQ(readDesignFile(file("pair.json")).edtanniuzi, QStringLiteral("搜😀索"));
+    put("nested.json", R"({"rb1": true, "mmoreci": "{\"rb1\": 1}"})");
+    EXPECT_TRUE(readDesignFile(file("nested.json")).rb1);
 
     EXPECT_THROW(readDesignFile(file("missing.json")), FileError);
     ASSERT_TRUE(dir.mkdir(QStringLiteral("folder.json")));

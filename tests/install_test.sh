@@ -141,13 +141,17 @@ EOF
   expect_eq "a newer installed database replaces the copy" "$(cat "$work/search.db")" "release 2"
   [ -z "$(find "$work" -name '.search.db.*')" ] || fail "a temporary copy is left behind"
 
-  # Arguments: a relative name of an existing file becomes absolute, since the
-  # program runs in the working directory; anything else passes unchanged.
+  # Arguments: every relative name becomes absolute, existing or not, since
+  # the program runs in the working directory; options and a Qt option's
+  # value pass unchanged. After "--" every argument is a name, "-x.json" too.
   mkdir -p "$scratch/designs"
-  touch "$scratch/designs/my shop.json"
+  touch "$scratch/designs/my shop.json" "$scratch/designs/-x.json"
   (cd "$scratch/designs" && launch QT_QPA_PLATFORM=offscreen -- "my shop.json" /abs/other.json missing.json -style Fusion)
   expect_eq "arguments" "$(reported arg)" \
-    "$scratch/designs/my shop.json|/abs/other.json|missing.json|-style|Fusion"
+    "$scratch/designs/my shop.json|/abs/other.json|$scratch/designs/missing.json|-style|Fusion"
+  (cd "$scratch/designs" && launch QT_QPA_PLATFORM=offscreen -- -reverse --style=Fusion -- -x.json -- sub/y.json)
+  expect_eq "names after --" "$(reported arg)" \
+    "-reverse|--style=Fusion|$scratch/designs/-x.json|$scratch/designs/--|$scratch/designs/sub/y.json"
 
   # The browser's settings, only where needed: the sandbox off for root, the
   # GPU off on a virtual X server; a desktop or the offscreen platform get

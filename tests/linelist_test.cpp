@@ -1,5 +1,7 @@
 #include "base/linelist.h"
 
+#include "base/linebreaks.h"
+
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +132,39 @@ TEST(LineList, UnclosedQuoteOfAnyLengthRunsToTheEnd)
     list.setDelimitedText(u'"' + body, QChar(u'\uFF0C'));
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.item(0), body);
+}
+
+// The memo conversions: into the control every CR LF or lone CR becomes LF;
+// out of its document every paragraph or line separator becomes CR LF.
+// Nothing else changes, on a long text of many lines as on a short one.
+TEST(LineBreaks, MemoConversionsRewriteOnlyTheBreaks)
+{
+    struct Case {
+        const char16_t *in, *out;
+    };
+    const Case intoControl[] = {
+        {u"", u""}, {u"a", u"a"}, {u"a\r\nb", u"a\nb"}, {u"a\rb", u"a\nb"}, {u"a\nb", u"a\nb"},
+        {u"\r\r\n\n\r", u"\n\n\n\n"}, {u"\n\r", u"\n\n"}, {u"a\u2029b\u00A0", u"a\u2029b\u00A0"},
+    };
+    for (const Case &c : intoControl)
+        EXPECT_EQ(withLfBreaks(QString::fromUtf16(c.in)), QString::fromUtf16(c.out)) << QString::fromUtf16(c.in).toStdString();
+    const Case outOfDocument[] = {
+        {u"", u""}, {u"a", u"a"}, {u"a\u2029b", u"a\r\nb"}, {u"a\u2028b", u"a\r\nb"},
+        {u"\u2029\u2028\u2029", u"\r\n\r\n\r\n"}, {u"a\r\nb\u00A0", u"a\r\nb\u00A0"},
+    };
+    for (const char16_t *text : {u"", u"a", u"a\r\nb", u"a\rb\n", u"\n\r", u"\r\r\n\n"})
+        EXPECT_EQ(sizeWithCrLfBreaks(QString::fromUtf16(text)), withCrLfBreaks(QString::fromUtf16(text)).size());
+    for (const Case &c : outOfDocument)
+        EXPECT_EQ(withSeparatorsAsCrLf(QString::fromUtf16(c.in)), QString::fromUtf16(c.out))
+            << QString::fromUtf16(c.in).toStdString();
+
+    QString lines, expected;
+    for (int i = 0; i < 100000; ++i) {
+        lines += QStringLiteral("<p>%1</p>\u2029").arg(i);
+        expected += QStringLiteral("<p>%1</p>\r\n").arg(i);
+    }
+    EXPECT_EQ(withSeparatorsAsCrLf(lines), expected);
+    EXPECT_EQ(withLfBreaks(expected), QString(lines).replace(QChar::ParagraphSeparator, u'\n'));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -124,6 +125,26 @@ TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
     EXPECT_FALSE(QFile::exists(work->file("yulan.html")));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>("edtsousuogao")->text(), QStringLiteral("40 "));
+}
+
+// A long shop address repeated by 3,000 hot words: 调试 reports the limit and
+// writes nothing, and the clipboard keeps what it held.
+TEST_F(MainWindow, CodeLargerThanTheLimitIsReportedAndChangesNothing)
+{
+    create();
+    compose();
+    const QString before = window->composedCode();
+    QFile::remove(work->file("yulan.html"));
+    QApplication::clipboard()->setText(QStringLiteral("seller's clipboard"));
+
+    child<QLineEdit>("edtshop")->setText(QStringLiteral("http://") + QString(100000, u'x'));
+    child<QPlainTextEdit>("mmoreci")->setPlainText(QStringList(3000, QStringLiteral("词")).join(u'\uFF0C'));
+    child<QAbstractButton>("rb1")->click();
+    compose();
+    EXPECT_EQ(dialogs.errors(), QStringList{"The search-box code would be larger than 256 MiB."});
+    EXPECT_EQ(window->composedCode(), before);
+    EXPECT_FALSE(QFile::exists(work->file("yulan.html")));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("seller's clipboard"));
 }
 
 TEST_F(MainWindow, PlantedLinkIsReplacedNotFollowed)

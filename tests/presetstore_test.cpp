@@ -36,6 +36,16 @@ protected:
         sqlite3_close(db);
     }
 
+    void runSql(const char *sql)
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        char *error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
     QString failure(const std::function<void()> &action)
     {
         try {
@@ -94,6 +104,56 @@ TEST_F(PresetStoreTest, DamagedFileIsRefusedAtOpenWithTheEnginesText)
     writeFile(good);
     EXPECT_EQ(store.load(0).buttonCaption, QStringLiteral("搜索"));
     EXPECT_TRUE(store.isOpen());
+}
+
+// A view that counts without end and never gives a row: choosing a style
+// would hold the window at full load for ever.
+constexpr const char *EndlessView =
+    "CREATE VIEW search AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r)"
+    "  SELECT 'hong' AS mstyle, 'a' AS mleft, 'b' AS mright, 1 AS mleftwidth, 2 AS mrightwidth, 3 AS mheight,"
+    "  'c' AS mzi, 4 AS mzuo FROM r WHERE n < 0;";
+
+TEST_F(PresetStoreTest, SearchMustBeAPlainTable)
+{
+    struct Case {
+        const char *name;
+        std::string sql;
+    } cases[] = {
+        {"endless view", std::string("DROP TABLE search;") + EndlessView},
+        {"plain view", "ALTER TABLE search RENAME TO styles; CREATE VIEW search AS SELECT * FROM styles;"},
+        {"virtual table", "DROP TABLE search; CREATE VIRTUAL TABLE Search USING fts5(mstyle, mleft, mright,"
+                          " mleftwidth, mrightwidth, mheight, mzi, mzuo);"},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(path);
+        SetUp();
+        runSql(c.sql.c_str());
+        EXPECT_EQ(failure([&] { store.open(path); }),
+                  QStringLiteral("database disk image is malformed\n\"search\" is not a table"))
+            << c.name;
+        EXPECT_FALSE(store.isOpen()) << c.name;
+    }
+    QFile::remove(path);
+    SetUp();   // a plain table of any letter case is a table
+    runSql("ALTER TABLE search RENAME TO styles; ALTER TABLE styles RENAME TO SEARCH;");
+    store.open(path);
+    EXPECT_EQ(store.load(0).buttonCaption, QStringLiteral("搜索"));
+}
+
+// The file changes under an open store (another program writes it): the
+// query that never ends is stopped after a second and reported, and the
+// store answers again once the file is sound and opened anew.
+TEST_F(PresetStoreTest, QueryRunningLongerThanASecondIsStopped)
+{
+    store.open(path);
+    runSql("ALTER TABLE search RENAME TO styles;");
+    runSql(EndlessView);
+    EXPECT_EQ(failure([&] { store.load(0); }),
+              QStringLiteral("The preset database did not answer within a second; the query was stopped"));
+
+    runSql("DROP VIEW search; ALTER TABLE styles RENAME TO search;");
+    store.open(path);
+    EXPECT_EQ(store.load(0).buttonCaption, QStringLiteral("搜索"));
 }
 
 } // namespace

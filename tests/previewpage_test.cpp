@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <functional>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Passes writes on to another device until `failAfter` bytes have gone
@@ -83,13 +86,39 @@ TEST_F(PreviewPage, WriteErrorLeavesTheOldPageAndNoTemporaryFile)
             });
             FAIL() << failAfter;
         } catch (const FileError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Stream write error"));
+            // The device gives no reason of the file's own: the message names the file.
+            EXPECT_EQ(e.message(), QStringLiteral("Stream write error. Cannot write file \"%1\"").arg(page));
         }
         EXPECT_EQ(pageBytes(), QByteArray("old")) << failAfter;
         EXPECT_EQ(filesInFolder(), QStringList{"yulan.html"}) << failAfter;
     }
 }
 
+// A full disk, for real: the temporary file's descriptor is pointed at
+// /dev/full, which refuses every write with ENOSPC. The message keeps its
+// first words and names the file and the system's reason.
+TEST_F(PreviewPage, FullDiskIsReportedWithTheFileAndTheReason)
+{
+    writePreviewPage(page, QStringLiteral("old"));
+    for (const qsizetype size : {qsizetype(100), qsizetype(1) << 20}) {   // buffered, and written straight
+        const QString big = text + QString(size, u'x');
+        try {
+            writePreviewPage(page, big, [](QIODevice &file, const QByteArray &bytes) {
+                const int full = ::open("/dev/full", O_WRONLY);
+                EXPECT_GE(full, 0);
+                ::dup2(full, static_cast<QFileDevice &>(file).handle());
+                ::close(full);
+                return file.write(bytes) == bytes.size();
+            });
+            FAIL() << size;
+        } catch (const FileError &e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Stream write error. Cannot write file \"%1\": No space left on device").arg(page));
+        }
+        EXPECT_EQ(pageBytes(), QByteArray("old")) << size;
+        EXPECT_EQ(filesInFolder(), QStringList{"yulan.html"}) << size;
+    }
+}
 
 struct Cut {
     QString areaTag, custom, overlayHead;

@@ -38,7 +38,8 @@ const char *const Usage =
     "\n"
     "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
     "message is on standard error); 2 bad arguments, a bad settings file or one\n"
-    "larger than 256 MiB, output that cannot be written, or not enough memory.\n";
+    "larger than 256 MiB, a code that would be larger than 256 MiB, output that\n"
+    "cannot be written, or not enough memory.\n";
 
 } // namespace
 
@@ -102,6 +103,9 @@ int run()
     } catch (const ConversionError &e) {
         writeStderr(withFullStop(e.message()));
         return 1;
+    } catch (const CodeTooLargeError &e) {
+        writeStderr(QStringLiteral("searchbox-compose: %1").arg(e.message()));
+        return 2;
     }
     return 0;
 }
