@@ -9,6 +9,7 @@
 #include "compose/composer.h"
 #include "gui/controltext.h"
 #include "gui/dialogs.h"
+#include "gui/previewguard.h"
 #include "gui/previewpatcher.h"
 #include "gui/windowplacement.h"
 #include "compose/htmlcolor.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-const QString PreviewFileName = QStringLiteral("yulan.html");
 const QString DesignFilter = QStringLiteral("设计文件 (*.json);;所有文件 (*)");
 constexpr int RecentDesignCount = 8;
 constexpr int LivePreviewDelay = 300;   // milliseconds after the last change
@@ -92,6 +92,8 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     writeSettings(SearchBoxSettings{});   // every start shows the defaults
     completeToItems(ui->cbbsousuostyle);
 
+    // Before the preview's settings: the guard gives the view its page.
+    m_previewGuard = new PreviewGuard(ui->ewbcr2, QUrl(Addresses::homePage()));
     for (auto *view : {ui->ewbcr1, ui->ewbcr2}) {
         // The preview page declares no character set; it is written in UTF-8.
         view->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
@@ -340,22 +342,21 @@ void Tfrmsearch::closeEvent(QCloseEvent *event)
 
 void Tfrmsearch::FormClose()
 {
-    // Relative to the working directory; nothing is said when it is missing.
-    QFile::remove(PreviewFileName);
+    // The window's own preview file only; nothing is said when it is missing.
+    m_previewGuard->removePage();
 }
 
-QString Tfrmsearch::previewPath() const
+const QString &Tfrmsearch::previewPath() const
 {
-    return QDir::currentPath() + QLatin1Char('/') + PreviewFileName;
+    return m_previewGuard->pagePath();
 }
 
 void Tfrmsearch::btn1Click()
 {
     const QString code = ComposeSearchBoxCode(readSettings());
     m_mmoall = code;
-    const QString path = previewPath();
     const QString page = previewPageText(code);
-    writePreviewPage(path, page);
+    const QString path = m_previewGuard->writePage(page);
     ui->rzpgcntrl2->setCurrentWidget(ui->rztbshtyulan);
     // Always a full load; the live preview may then patch this page.
     m_previewPatcher->load(page, path);
@@ -377,12 +378,12 @@ void Tfrmsearch::refreshLivePreview()
 {
     // Mid-typing a size is often not a number yet: no box, the last good
     // preview stays, and the status line says why until the next good compose.
-    const QString path = previewPath();
     QString page;
+    QString path;
     try {
         m_mmoall = ComposeSearchBoxCode(readSettings());
         page = previewPageText(m_mmoall);
-        writePreviewPage(path, page);
+        path = m_previewGuard->writePage(page);
     } catch (const AppError &e) {
         statusBar()->showMessage(withFullStop(e.message()));
         return;

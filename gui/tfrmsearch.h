@@ -13,6 +13,7 @@
 namespace Ui {
 class Tfrmsearch;
 }
+class PreviewGuard;
 class PreviewPatcher;
 class QLineEdit;
 class QSlider;
@@ -41,6 +42,9 @@ public:
     // Opens a design from the 最近打开 list, after the question about unsaved
     // changes.
     void openRecentDesign(const QString &path);
+    // The window's own preview page file, in the working directory; the
+    // empty text until the first preview is written.
+    const QString &previewPath() const;
     // How long the live preview waits after the last change.
     void setLivePreviewDelay(int milliseconds) { m_livePreviewTimer.setInterval(milliseconds); }
 
@@ -83,7 +87,6 @@ private:
     // Where the design dialogs start: the design's folder, else the last
     // design's, else the home folder.
     QString designDirectory() const;
-    QString previewPath() const;
     // A setting changed: the title's "*" and, while on, the live preview follow.
     void settingChanged();
     void saveDesign(const QString &path);
@@ -116,6 +119,7 @@ private:
     QString m_designPath;
     SearchBoxSettings m_designInFile;     // as the window showed it when opened or saved
     QTimer m_livePreviewTimer;
+    PreviewGuard *m_previewGuard = nullptr;       // owned by the preview view
     PreviewPatcher *m_previewPatcher = nullptr;   // owned by the preview view
     QTimer m_titleTimer;                  // one comparison for a burst of changes
 };

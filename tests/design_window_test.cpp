@@ -395,7 +395,11 @@ class LivePreview : public DesignWindow {
 protected:
     QWebEngineView *view() const { return child<QWebEngineView>("ewbcr2"); }
     QString statusLine() const { return window->statusBar()->currentMessage(); }
-    QByteArray page() const { return bytes(work.file("yulan.html")); }
+    QByteArray page() const { return bytes(window->previewPath()); }
+    bool showsPreviewFile() const
+    {
+        return !window->previewPath().isEmpty() && view()->url() == QUrl::fromLocalFile(window->previewPath());
+    }
     bool pageShows(const QString &text) const
     {
         return QTest::qWaitFor([&] { return page().contains(text.toUtf8()); }, 10000);
@@ -420,7 +424,7 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
     window->show();
     child<QCheckBox>("chkshishi")->click();   // shows the design at once
     EXPECT_EQ(page(), (PreviewNotice + ComposeSearchBoxCode(SearchBoxSettings{})).toUtf8());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view()->url().fileName() == u"yulan.html"; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsPreviewFile(); }, 20000));
 
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
     EXPECT_FALSE(page().contains("找"));   // not at each keystroke: after a pause
@@ -478,7 +482,7 @@ TEST_F(LivePreview, RefreshShowsTheNewPageWhereTheSellerWasReading)
         child<QLineEdit>("edtzdygao")->setText(QStringLiteral("3000"));   // a tall shop sign
         QSignalSpy loads(view(), &QWebEngineView::loadFinished);
         child<QCheckBox>("chkshishi")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && view()->url().fileName() == u"yulan.html"; },
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && showsPreviewFile(); },
                                     20000));
         ask(QStringLiteral("window.scrollTo(0, 800);"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return scrolledTo() == 800; }, 10000)) << scrolledTo();

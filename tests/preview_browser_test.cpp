@@ -112,7 +112,7 @@ protected:
     bool composeAndShow()
     {
         return loadsFully(preview, [this] { childOf<QAbstractButton>(window.get(), "btn1")->click(); })
-            && preview->url().fileName() == u"yulan.html";
+            && preview->url() == QUrl::fromLocalFile(window->previewPath());
     }
 
     ScriptedDialogs dialogs;
