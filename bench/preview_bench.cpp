@@ -39,6 +39,11 @@ public:
     QString chooseFileToSave(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     SaveAnswer askToSave(QWidget *, const QString &, const QString &) override { return SaveAnswer::Discard; }
     void openAddress(const QString &) override {}
+    bool askYesNo(QWidget *, const QString &, const QString &text) override
+    {
+        say(text);
+        return false;
+    }
 
 private:
     static void say(const QString &text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
@@ -103,7 +108,7 @@ struct Fixture {
         bare->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
         bare->resize(preview->size());
         bare->show();
-        bare->load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("yulan.html"))));
+        bare->load(QUrl::fromLocalFile(window->previewPath()));
         waitForLoad(bare.get());
     }
 
@@ -136,7 +141,7 @@ void BM_LivePreview_ChangeToLoaded(benchmark::State &state)
 {
     Fixture &f = fixture();
     f.prepare(state.range(0));
-    const QUrl page = QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("yulan.html")));
+    const QUrl page = QUrl::fromLocalFile(f.window->previewPath());
     QElapsedTimer clock;
     qint64 started = 0;
     const auto start = QObject::connect(f.preview, &QWebEngineView::loadStarted, [&] { started = clock.nsecsElapsed(); });

@@ -13,7 +13,12 @@ namespace {
 // answers its path; the exclusive creation makes the name this window's alone.
 QString claimPageName()
 {
-    QTemporaryFile claim(QDir::currentPath() + QStringLiteral("/yulan-XXXXXX.html"));
+    // A working directory that was removed has no path: the name would land
+    // in the file system's root.
+    const QString folder = QDir::currentPath();
+    if (folder.isEmpty())
+        throw FileError(QStringLiteral("Cannot create file \"yulan-XXXXXX.html\". No such file or directory"));
+    QTemporaryFile claim(folder + QStringLiteral("/yulan-XXXXXX.html"));
     if (!claim.open())
         throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(claim.fileTemplate(), claim.errorString()));
     claim.setAutoRemove(false);
