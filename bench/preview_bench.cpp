@@ -88,7 +88,7 @@ struct Fixture {
         bare->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
         bare->resize(preview->size());
         bare->show();
-        bare->load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("yulan.html"))));
+        bare->load(QUrl::fromLocalFile(window->previewPath()));
         waitForLoad(bare.get());
     }
 
@@ -121,7 +121,7 @@ void BM_LivePreview_ChangeToLoaded(benchmark::State &state)
 {
     Fixture &f = fixture();
     f.prepare(state.range(0));
-    const QUrl page = QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("yulan.html")));
+    const QUrl page = QUrl::fromLocalFile(f.window->previewPath());
     QElapsedTimer clock;
     qint64 started = 0;
     const auto start = QObject::connect(f.preview, &QWebEngineView::loadStarted, [&] { started = clock.nsecsElapsed(); });

@@ -82,6 +82,12 @@ public:
     {
         QDesktopServices::openUrl(QUrl::fromUserInput(address));
     }
+
+    bool askYesNo(QWidget *owner, const QString &caption, const QString &text) override
+    {
+        return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    }
 };
 
 QtDialogs qtDialogs;

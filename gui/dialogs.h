@@ -36,6 +36,8 @@ public:
     virtual ChangedFileAnswer askAboutChangedFile(QWidget *owner, const QString &caption, const QString &text) = 0;
     // Hands an address to the desktop's default handler; the result is ignored.
     virtual void openAddress(const QString &address) = 0;
+    // A question with 是 and 否 (the default); true for 是.
+    virtual bool askYesNo(QWidget *owner, const QString &caption, const QString &text) = 0;
 
     static Dialogs &current();
     // Installs a replacement (not owned); nullptr restores the Qt dialogs.

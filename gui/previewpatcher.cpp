@@ -1,5 +1,6 @@
 #include "gui/previewpatcher.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
@@ -11,101 +12,33 @@
 
 #include <utility>
 
+// The script lives in the gui library's resources, which a program that
+// links the library statically registers by this call.
+static void initPreviewScripts()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+Q_LOGGING_CATEGORY(lcPreviewReload, "searchbox.preview.reload", QtWarningMsg)
+
 namespace {
 
-// Runs in the application's script world of the loaded preview, given the
-// notice at the page's head, then the custom area's opening tag and the
-// overlay block of the page the view shows, then those of the new page.
-// Answers "patched", or why it left the page alone or may have left it half
-// patched; the caller loads the page file then.
-//
-// The new markup is parsed by the browser in a page made of the notice, the
-// custom area's tag and the overlay block, without the custom HTML, exactly as
-// the file is parsed when it loads (no doctype, so the same quirks mode; no
-// page scripts). A fresh load gives the same nodes when the custom HTML ends
-// in the state a bare custom area ends in: nothing left open. The overlay that
-// the view shows proves that: parsed on its own it must equal the one in the
-// page, and since it holds a search form with an input, an element the custom
-// HTML left open would hold the block, an open form would drop its form, and
-// an open bold or link would wrap its inputs.
-const QString PatchFunction = QStringLiteral(R"JS((function (notice, oldTag, oldOverlay, newTag, newOverlay) {
-  'use strict';
-  const parse = text => new DOMParser().parseFromString(text, 'text/html');
-  const isEmptyDiv = node => node && node.nodeName === 'DIV' && !node.firstChild;
-
-  // The custom area as its opening tag makes it; null unless the tag is
-  // one whole opening tag of a div.
-  const areaOf = tag => {
-    const nodes = parse(notice + tag + '</div>').body.childNodes;
-    return nodes.length === 2 && isEmptyDiv(nodes[1]) ? nodes[1] : null;
-  };
-
-  // The nodes that an overlay block puts in the body; null when it also sets
-  // attributes of the document's own elements or holds a meta tag, which a
-  // change of the body cannot redo.
-  const overlayOf = overlay => {
-    const doc = parse(notice + '<div></div>' + overlay);
-    if (doc.documentElement.attributes.length || doc.body.attributes.length || doc.querySelector('meta')
-        || !isEmptyDiv(doc.body.childNodes[1]))
-      return null;
-    return Array.from(doc.body.childNodes).slice(2);
-  };
-
-  const sameAttributes = (a, b) => a.attributes.length === b.attributes.length
-      && Array.prototype.every.call(a.attributes,
-                                    (x, i) => x.name === b.attributes[i].name && x.value === b.attributes[i].value);
-
-  try {
-    const oldArea = areaOf(oldTag), newArea = areaOf(newTag);
-    if (!oldArea || !newArea)
-      return 'the custom area tag is not one opening tag';
-    const oldNodes = overlayOf(oldOverlay), newNodes = overlayOf(newOverlay);
-    if (!oldNodes || !newNodes)
-      return 'the overlay block changes the document itself';
-
-    const body = document.body;
-    const area = body && body.children[1];
-    if (!area || area.nodeName !== 'DIV')
-      return 'the custom area is missing';
-    const nodes = body.childNodes;
-    const areaIndex = Array.prototype.indexOf.call(nodes, area);
-    const holdsSearchForm = overlayNodes =>
-        overlayNodes.some(node => node.nodeType === 1 && node.querySelector('form input'));
-    // Whether the page ends with that custom area's tag and overlay block.
-    const ends = (tagArea, overlayNodes) => {
-      const first = nodes.length - overlayNodes.length;
-      return sameAttributes(area, tagArea) && first > areaIndex
-          && overlayNodes.every((node, i) => nodes[first + i].isEqualNode(node));
-    };
-
-    // A load that read the file after the new page was written shows it already.
-    if (holdsSearchForm(newNodes) && ends(newArea, newNodes))
-      return 'patched';
-    if (!holdsSearchForm(oldNodes))
-      return 'the shown overlay block holds no search form';
-    if (!ends(oldArea, oldNodes))
-      return 'the page is not the shown preview';
-
-    // The custom area is restyled only when its tag changed: a restyle lays
-    // out the whole custom HTML again.
-    if (!sameAttributes(area, newArea)) {
-      while (area.attributes.length)
-        area.removeAttributeNode(area.attributes[0]);
-      for (const attribute of Array.from(newArea.attributes))
-        area.setAttributeNode(document.importNode(attribute, true));
-    }
-    const first = nodes.length - oldNodes.length;
-    while (nodes.length > first)
-      body.removeChild(body.lastChild);
-    body.append(...newNodes);
-
-    if (!sameAttributes(area, newArea) || nodes.length !== first + newNodes.length)
-      return 'the patch did not take';
-    return 'patched';
-  } catch (error) {
-    return 'error: ' + error;
-  }
-}))JS");
+// The patch function, an expression (see previewpatch.js): run in the
+// application's script world of the loaded preview with the notice and the
+// custom area's tag and overlay block of the shown and of the new page, it
+// answers "patched" or why it left the page alone or may have left it half
+// patched.
+const QString &patchFunction()
+{
+    static const QString function = [] {
+        initPreviewScripts();
+        QFile file(QStringLiteral(":/scripts/previewpatch.js"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();   // every patch then fails, and the page file loads
+        return QString::fromUtf8(file.readAll()).trimmed();
+    }();
+    return function;
+}
 
 const QString Patched = QStringLiteral("patched");
 
@@ -113,7 +46,7 @@ QString patchScript(const QString &notice, const QString &oldTag, const QString 
                     const QString &newOverlay)
 {
     const QJsonArray arguments{notice, oldTag, oldOverlay, newTag, newOverlay};
-    return PatchFunction + QStringLiteral(".apply(null, ")
+    return patchFunction() + QStringLiteral(".apply(null, ")
          + QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)) + QStringLiteral(");");
 }
 
@@ -125,7 +58,8 @@ PreviewPatcher::PreviewPatcher(QWebEngineView *view) : QObject(view), m_view(vie
     connect(page, &QWebEnginePage::loadStarted, this, &PreviewPatcher::onLoadStarted);
     connect(page, &QWebEnginePage::urlChanged, this, &PreviewPatcher::onUrlChanged);
     connect(page, &QWebEnginePage::loadFinished, this, &PreviewPatcher::onLoadFinished);
-    connect(page, &QWebEnginePage::renderProcessTerminated, this, &PreviewPatcher::forgetShownPage);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this] { forgetShownPage("the page's renderer ended"); });
 }
 
 void PreviewPatcher::show(const QString &pageText, const QString &path)
@@ -145,7 +79,9 @@ void PreviewPatcher::load(const QString &pageText, const QString &path)
 {
     m_waiting.reset();
     m_patchRunning = false;
-    startLoad(makePage(pageText, path));
+    const Page page = makePage(pageText, path);
+    logLoad(page, "a full load was asked for");
+    startLoad(page);
 }
 
 PreviewPatcher::Page PreviewPatcher::makePage(const QString &pageText, const QString &path)
@@ -164,19 +100,38 @@ bool PreviewPatcher::sameCustomHtml(const Page &a, const Page &b)
     return custom(a) == custom(b);
 }
 
-bool PreviewPatcher::canPatch(const Page &page) const
+const char *PreviewPatcher::whyNotPatch(const Page &page) const
 {
-    return m_shown && !m_view->page()->isLoading() && m_view->url() == page.url
-        && !m_view->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled)
-        && sameCustomHtml(*m_shown, page);
+    if (!m_shown)
+        return "no page of ours is shown (the first, or the first since the view left one)";
+    if (m_view->page()->isLoading())
+        return "the view is loading";
+    if (m_view->url() != page.url)
+        return "the view shows another address";
+    if (m_view->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled))
+        return "the view's pages may run scripts";
+    if (m_shown->url != page.url)
+        return "the page is another file";
+    if (!m_shown->parts || !page.parts)
+        return "the text is not a preview page";
+    if (!sameCustomHtml(*m_shown, page))
+        return "the custom HTML changed";
+    return nullptr;
+}
+
+void PreviewPatcher::logLoad(const Page &page, const QString &why)
+{
+    qCInfo(lcPreviewReload).noquote() << "loading" << page.url.toLocalFile() << "because" << why;
 }
 
 void PreviewPatcher::update(const Page &page)
 {
-    if (canPatch(page))
-        startPatch(page);
-    else
+    if (const char *why = whyNotPatch(page)) {
+        logLoad(page, QLatin1String(why));
         startLoad(page);
+    } else {
+        startPatch(page);
+    }
 }
 
 void PreviewPatcher::startLoad(const Page &page)
@@ -223,7 +178,9 @@ void PreviewPatcher::patchDone(const QVariant &result, Page page, quint64 patch)
         return;
     }
     // The page may be half patched: load the newest page.
-    startLoad(m_waiting ? *std::exchange(m_waiting, std::nullopt) : page);
+    const Page newest = m_waiting ? *std::exchange(m_waiting, std::nullopt) : page;
+    logLoad(newest, QStringLiteral("the patch answered: ") + result.toString());
+    startLoad(newest);
 }
 
 void PreviewPatcher::showWaiting()
@@ -232,8 +189,10 @@ void PreviewPatcher::showWaiting()
         update(*std::exchange(m_waiting, std::nullopt));
 }
 
-void PreviewPatcher::forgetShownPage()
+void PreviewPatcher::forgetShownPage(const char *why)
 {
+    if (m_shown || m_loading || m_patchRunning)
+        qCInfo(lcPreviewReload) << "the next page loads whole:" << why;
     m_shown.reset();
     m_loading.reset();
     m_patchRunning = false;
@@ -249,16 +208,18 @@ void PreviewPatcher::forgetShownPage()
 
 void PreviewPatcher::onLoadStarted()
 {
-    if (m_expectStart)
+    if (m_expectStart) {
         m_expectStart = false;
-    else
-        forgetShownPage();   // a navigation of the seller's, or a load of the view's other users
+    } else {
+        // A navigation of the seller's, or a load of the view's other users.
+        forgetShownPage("the view started a load of its own");
+    }
 }
 
 void PreviewPatcher::onUrlChanged(const QUrl &url)
 {
     if ((m_shown && url != m_shown->url) || (m_loading && url != m_loading->url))
-        forgetShownPage();
+        forgetShownPage("the view's address changed");
 }
 
 void PreviewPatcher::onLoadFinished(bool ok)

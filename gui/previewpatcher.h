@@ -2,6 +2,7 @@
 
 #include "compose/previewpage.h"
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -9,6 +10,11 @@
 #include <optional>
 
 class QWebEngineView;
+
+// Why a page was loaded whole instead of patched: one line for each load, and
+// one when the page shown can no longer be patched. Off by default; on with
+// QT_LOGGING_RULES="searchbox.preview.reload.info=true".
+Q_DECLARE_LOGGING_CATEGORY(lcPreviewReload)
 
 // Keeps the preview view in step with the preview page file. When the page
 // the view shows is the last one this patcher brought there (same file, no
@@ -50,13 +56,15 @@ private:
 
     static Page makePage(const QString &pageText, const QString &path);
     static bool sameCustomHtml(const Page &a, const Page &b);
-    bool canPatch(const Page &page) const;
+    // Why the page cannot be patched into the view, or nullptr when it can.
+    const char *whyNotPatch(const Page &page) const;
+    static void logLoad(const Page &page, const QString &why);
     void update(const Page &page);
     void startLoad(const Page &page);
     void startPatch(const Page &page);
     void patchDone(const QVariant &result, Page page, quint64 patch);
     void showWaiting();
-    void forgetShownPage();
+    void forgetShownPage(const char *why);
 
     void onLoadStarted();
     void onUrlChanged(const QUrl &url);

@@ -13,6 +13,7 @@
 #include "compose/composer.h"
 #include "gui/controltext.h"
 #include "gui/dialogs.h"
+#include "gui/previewguard.h"
 #include "gui/previewpatcher.h"
 #include "gui/windowplacement.h"
 #include "gui/wiring.h"
@@ -42,7 +43,6 @@
 
 namespace {
 
-const QString PreviewFileName = QStringLiteral("yulan.html");
 constexpr int LivePreviewDelay = 300;   // milliseconds after the last change
 
 // The colour dialog's value: red in the lowest byte, then green, then blue.
@@ -116,6 +116,8 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     connect(m_design, &DesignDocument::fileChanged, this, &Tfrmsearch::updateTitle);
     connect(m_design, &DesignDocument::recentFilesChanged, this, &Tfrmsearch::fillRecentDesigns);
 
+    // Before the preview's settings: the guard gives the view its page.
+    m_previewGuard = new PreviewGuard(ui->ewbcr2, QUrl(Addresses::homePage()));
     setUpBrowserView(ui->ewbcr2);
     // The preview shows pasted code as a local page, and a local page may read
     // the seller's files: it runs none of the page's scripts, as the shop's
@@ -342,22 +344,21 @@ void Tfrmsearch::closeEvent(QCloseEvent *event)
 
 void Tfrmsearch::removePreviewFile()
 {
-    // Relative to the working directory; nothing is said when it is missing.
-    QFile::remove(PreviewFileName);
+    // The window's own preview file only; nothing is said when it is missing.
+    m_previewGuard->removePage();
 }
 
-QString Tfrmsearch::previewPath() const
+const QString &Tfrmsearch::previewPath() const
 {
-    return QDir::currentPath() + QLatin1Char('/') + PreviewFileName;
+    return m_previewGuard->pagePath();
 }
 
 void Tfrmsearch::composeAndPreview()
 {
     const QString code = ComposeSearchBoxCode(readSettings());
     m_composedCode = code;
-    const QString path = previewPath();
     const QString page = previewPageText(code);
-    writePreviewPage(path, page);
+    const QString path = m_previewGuard->writePage(page);
     ui->rzpgcntrl2->setCurrentWidget(ui->rztbshtyulan);
     // Always a full load; the live preview may then patch this page.
     m_previewPatcher->load(page, path);
@@ -379,12 +380,12 @@ void Tfrmsearch::refreshLivePreview()
 {
     // Mid-typing a size is often not a number yet: no box, the last good
     // preview stays, and the status line says why until the next good compose.
-    const QString path = previewPath();
     QString page;
+    QString path;
     try {
         m_composedCode = ComposeSearchBoxCode(readSettings());
         page = previewPageText(m_composedCode);
-        writePreviewPage(path, page);
+        path = m_previewGuard->writePage(page);
     } catch (const AppError &e) {
         statusBar()->showMessage(withFullStop(e.message()));
         return;

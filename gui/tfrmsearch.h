@@ -17,6 +17,7 @@ class ColourSettingsPage;
 class BoxSettingsPage;
 class ExtraSettingsPage;
 }
+class PreviewGuard;
 class PreviewPatcher;
 class QLineEdit;
 class QSlider;
@@ -46,6 +47,9 @@ public:
     // Opens a design from the 最近打开 list, after the question about unsaved
     // changes.
     void openRecentDesign(const QString &path);
+    // The window's own preview page file, in the working directory; the
+    // empty text until the first preview is written.
+    const QString &previewPath() const;
     // How long the live preview waits after the last change.
     void setLivePreviewDelay(int milliseconds) { m_livePreviewTimer.setInterval(milliseconds); }
 
@@ -89,7 +93,6 @@ private:
     // Deletes the preview page when the window closes.
     void removePreviewFile();
     QList<QLineEdit *> colourFields() const;
-    QString previewPath() const;
     // A setting changed: the title's "*" and, while on, the live preview follow.
     void settingChanged();
     void updateTitle();
@@ -120,6 +123,7 @@ private:
     QString m_caption;                    // the window's own title
     DesignDocument *m_design = nullptr;   // owned by the window
     QTimer m_livePreviewTimer;
+    PreviewGuard *m_previewGuard = nullptr;       // owned by the preview view
     PreviewPatcher *m_previewPatcher = nullptr;   // owned by the preview view
     QTimer m_titleTimer;                  // one comparison for a burst of changes
 };

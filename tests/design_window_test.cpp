@@ -523,19 +523,19 @@ TEST_F(DesignWindow, ExtractCopiesTheDesignShownNow)
 
     open(work.file("a.json"));
     child<QAbstractButton>("btn1")->click();   // 调试
-    const QByteArray previewOfA = fileBytes(work.file("yulan.html"));
+    const QByteArray previewOfA = fileBytes(window->previewPath());
     open(work.file("b.json"));
     child<QAbstractButton>("btntiqu")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
     EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(b));
-    EXPECT_EQ(fileBytes(work.file("yulan.html")), previewPageText(ComposeSearchBoxCode(b)).toUtf8());
+    EXPECT_EQ(fileBytes(window->previewPath()), previewPageText(ComposeSearchBoxCode(b)).toUtf8());
     EXPECT_EQ(dialogs.events, QStringList{QStringLiteral("message:代码调试并提取完毕，放置到店铺自定义源码区中吧！")});
 
     // Unchanged since it was composed: the preview is not written again.
-    ASSERT_TRUE(QFile::remove(work.file("yulan.html")));
+    ASSERT_TRUE(QFile::remove(window->previewPath()));
     child<QAbstractButton>("btntiqu")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
-    EXPECT_FALSE(QFile::exists(work.file("yulan.html")));
+    EXPECT_FALSE(QFile::exists(window->previewPath()));
     EXPECT_NE(previewOfA, previewPageText(ComposeSearchBoxCode(b)).toUtf8());
 }
 
@@ -568,7 +568,11 @@ class LivePreview : public DesignWindow {
 protected:
     QWebEngineView *view() const { return child<QWebEngineView>("ewbcr2"); }
     QString statusLine() const { return window->statusBar()->currentMessage(); }
-    QByteArray page() const { return fileBytes(work.file("yulan.html")); }
+    QByteArray page() const { return fileBytes(window->previewPath()); }
+    bool showsPreviewFile() const
+    {
+        return !window->previewPath().isEmpty() && view()->url() == QUrl::fromLocalFile(window->previewPath());
+    }
     bool pageShows(const QString &text) const
     {
         return QTest::qWaitFor([&] { return page().contains(text.toUtf8()); }, 10000);
@@ -593,7 +597,7 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
     window->show();
     child<QCheckBox>("chkshishi")->click();   // shows the design at once
     EXPECT_EQ(page(), (PreviewNotice + ComposeSearchBoxCode(SearchBoxSettings{})).toUtf8());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view()->url().fileName() == u"yulan.html"; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsPreviewFile(); }, 20000));
 
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
     EXPECT_FALSE(page().contains("找"));   // not at each keystroke: after a pause
@@ -651,7 +655,7 @@ TEST_F(LivePreview, RefreshShowsTheNewPageWhereTheSellerWasReading)
         child<QLineEdit>("edtzdygao")->setText(QStringLiteral("3000"));   // a tall shop sign
         QSignalSpy loads(view(), &QWebEngineView::loadFinished);
         child<QCheckBox>("chkshishi")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && view()->url().fileName() == u"yulan.html"; },
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && showsPreviewFile(); },
                                     20000));
         ask(QStringLiteral("window.scrollTo(0, 800);"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return scrolledTo() == 800; }, 10000)) << scrolledTo();

@@ -20,6 +20,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
@@ -43,6 +44,9 @@ protected:
     void create() { window = std::make_unique<Tfrmsearch>(); }
     void compose() { child<QAbstractButton>("btn1")->click(); }
     QByteArray fileBytes(const QString &name) const { return ::fileBytes(work->file(name)); }
+    // The window's own preview page: its path and bytes.
+    QString page() const { return window->previewPath(); }
+    QByteArray pageBytes() const { return ::fileBytes(page()); }
 
     ScriptedDialogs dialogs;
     std::unique_ptr<WorkDir> work = std::make_unique<WorkDir>();
@@ -94,16 +98,22 @@ TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
     const QString code = ComposeSearchBoxCode(expected);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(window->composedCode(), code);
-    EXPECT_EQ(fileBytes("yulan.html"), (PreviewNotice + code).toUtf8());
+    // A name of the window's own, where yulan.html would be.
+    EXPECT_EQ(QFileInfo(page()).absolutePath(), work->path());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^yulan-\\w{6}\\.html$")).match(QFileInfo(page()).fileName()).hasMatch())
+        << page().toStdString();
+    EXPECT_EQ(pageBytes(), (PreviewNotice + code).toUtf8());
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentWidget()->objectName(), QStringLiteral("rztbshtyulan"));
-    EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("yulan.html")));
-    EXPECT_EQ(child<QWebEngineView>("ewbcr2")->url(), QUrl::fromLocalFile(work->file("yulan.html")));
+    EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QFileInfo(page()).fileName()));
+    EXPECT_EQ(child<QWebEngineView>("ewbcr2")->url(), QUrl::fromLocalFile(page()));
 
-    // A second press overwrites the page whole.
+    // A second press overwrites the same page whole.
+    const QString first = page();
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
     compose();
     expected.edtanniuzi = QStringLiteral("找");
-    EXPECT_EQ(fileBytes("yulan.html"), (PreviewNotice + ComposeSearchBoxCode(expected)).toUtf8());
+    EXPECT_EQ(page(), first);
+    EXPECT_EQ(pageBytes(), (PreviewNotice + ComposeSearchBoxCode(expected)).toUtf8());
 }
 
 TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
@@ -111,7 +121,7 @@ TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
     create();
     compose();
     const QString before = window->composedCode();
-    QFile::remove(work->file("yulan.html"));
+    QFile::remove(page());
     child<QTabWidget>("rzpgcntrl2")->setCurrentIndex(1);
 
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("40 "));
@@ -122,7 +132,7 @@ TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("'40 ' is not a valid integer value."));
     EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("mainwindow_test"));   // the program file's name
     EXPECT_EQ(window->composedCode(), before);
-    EXPECT_FALSE(QFile::exists(work->file("yulan.html")));
+    EXPECT_FALSE(QFile::exists(page()));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>("edtsousuogao")->text(), QStringLiteral("40 "));
 }
@@ -134,7 +144,7 @@ TEST_F(MainWindow, CodeLargerThanTheLimitIsReportedAndChangesNothing)
     create();
     compose();
     const QString before = window->composedCode();
-    QFile::remove(work->file("yulan.html"));
+    QFile::remove(page());
     QApplication::clipboard()->setText(QStringLiteral("seller's clipboard"));
 
     child<QLineEdit>("edtshop")->setText(QStringLiteral("http://") + QString(100000, u'x'));
@@ -143,7 +153,7 @@ TEST_F(MainWindow, CodeLargerThanTheLimitIsReportedAndChangesNothing)
     compose();
     EXPECT_EQ(dialogs.errors(), QStringList{"The search-box code would be larger than 256 MiB."});
     EXPECT_EQ(window->composedCode(), before);
-    EXPECT_FALSE(QFile::exists(work->file("yulan.html")));
+    EXPECT_FALSE(QFile::exists(page()));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("seller's clipboard"));
 }
 
@@ -156,23 +166,28 @@ TEST_F(MainWindow, PlantedLinkIsReplacedNotFollowed)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("keep me");
     }
-    ASSERT_TRUE(QFile::link(target, work->file("yulan.html")));
+    // A link planted under the window's page name once that name is known.
+    compose();
+    ASSERT_TRUE(QFile::remove(page()));
+    ASSERT_TRUE(QFile::link(target, page()));
     compose();
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(QFileInfo(work->file("yulan.html")).isSymLink());
-    EXPECT_TRUE(fileBytes("yulan.html").startsWith(PreviewNotice.toUtf8()));
+    EXPECT_FALSE(QFileInfo(page()).isSymLink());
+    EXPECT_TRUE(pageBytes().startsWith(PreviewNotice.toUtf8()));
     EXPECT_EQ(fileBytes("victim.txt"), QByteArray("keep me"));
 }
 
 TEST_F(MainWindow, PreviewThatCannotBeWrittenKeepsTheCodeAndTheView)
 {
     create();
+    compose();
+    const QString taken = page();
     child<QTabWidget>("rzpgcntrl2")->setCurrentIndex(1);
-    ASSERT_TRUE(QDir(work->path()).mkdir(QStringLiteral("yulan.html")));   // a folder in the page's place
+    ASSERT_TRUE(QFile::remove(taken));
+    ASSERT_TRUE(QDir(work->path()).mkdir(QFileInfo(taken).fileName()));   // a folder in the page's place
     compose();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.startsWith(
-        QStringLiteral("Cannot create file \"%1\". ").arg(work->file("yulan.html"))))
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(taken)))
         << dialogs.messages[0].text.toStdString();
     EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(SearchBoxSettings{}));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
@@ -188,11 +203,54 @@ TEST_F(MainWindow, ClosingDeletesThePreviewSilently)
 
     create();
     compose();
-    ASSERT_TRUE(QFile::exists(work->file("yulan.html")));
+    const QString written = page();
+    ASSERT_TRUE(QFile::exists(written));
     window->close();
-    EXPECT_FALSE(QFile::exists(work->file("yulan.html")));
+    EXPECT_FALSE(QFile::exists(written));
     EXPECT_TRUE(QFile::exists(work->databasePath()));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Two windows in one working directory that also holds the seller's own
+// yulan.html: each preview shows its own design, and a window removes its own
+// page alone, never the other window's or the seller's.
+TEST_F(MainWindow, EachWindowKeepsToItsOwnPreviewFile)
+{
+    const QByteArray sellers = "<p>the seller's own page</p>";
+    {
+        QFile f(work->file("yulan.html"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sellers);
+    }
+    dialogs.saveQuestionAnswers = {Dialogs::SaveAnswer::Discard, Dialogs::SaveAnswer::Discard};
+    create();
+    auto other = std::make_unique<Tfrmsearch>();
+    auto captionIn = [](Tfrmsearch *w, const QString &caption) {
+        childOf<QLineEdit>(w, "edtanniuzi")->setText(caption);
+        childOf<QAbstractButton>(w, "btn1")->click();
+    };
+    captionIn(window.get(), QStringLiteral("甲"));
+    captionIn(other.get(), QStringLiteral("乙"));
+    const QString mine = page(), theirs = other->previewPath();
+    ASSERT_NE(mine, theirs);
+    EXPECT_EQ(QFileInfo(theirs).absolutePath(), work->path());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return child<QWebEngineView>("ewbcr2")->url() == QUrl::fromLocalFile(mine); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return childOf<QWebEngineView>(other.get(), "ewbcr2")->url() == QUrl::fromLocalFile(theirs); }, 20000));
+
+    // A new preview in one window leaves the other's page as it was.
+    captionIn(window.get(), QStringLiteral("丙"));
+    EXPECT_TRUE(::fileBytes(mine).contains("value=\"丙\""));
+    EXPECT_TRUE(::fileBytes(theirs).contains("value=\"乙\""));
+
+    window->close();
+    EXPECT_FALSE(QFile::exists(mine));
+    EXPECT_TRUE(::fileBytes(theirs).contains("value=\"乙\""));
+    other->close();
+    EXPECT_FALSE(QFile::exists(theirs));
+    EXPECT_EQ(fileBytes("yulan.html"), sellers);
+    EXPECT_EQ(QDir(work->path()).entryList(QDir::Files), (QStringList{"search.db", "yulan.html"}));
+    EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 
 TEST_F(MainWindow, DoubleClickEmptiesBothMemos)

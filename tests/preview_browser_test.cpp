@@ -24,11 +24,14 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <memory>
+
+#include <signal.h>
 
 namespace {
 
@@ -112,7 +115,7 @@ protected:
     bool composeAndShow()
     {
         return loadsFully(preview, [this] { childOf<QAbstractButton>(window.get(), "btn1")->click(); })
-            && preview->url().fileName() == u"yulan.html";
+            && preview->url() == QUrl::fromLocalFile(window->previewPath());
     }
 
     ScriptedDialogs dialogs;
@@ -192,6 +195,161 @@ TEST_F(PreviewInBrowser, OnlyThePreviewStopsScriptsAndItsStartPageStillShows)
     }
     // The bundled start page needs no script: it shows its how-to text.
     EXPECT_TRUE(fromApplicationWorld(preview, QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("如何使用")));
+}
+
+// The preview shows only the program's pages. Pasted code may try to take it
+// elsewhere or to show the seller's files inside it; a link the seller clicks
+// opens in the system's browser instead, and images still show.
+TEST_F(PreviewInBrowser, PreviewStaysThePreviewAndLinksOpenOutside)
+{
+    LoopbackServer server;
+    QFile secret(work.file(QStringLiteral("secret.txt")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("private-letter");
+    secret.close();
+    QFile localImage(work.file(QStringLiteral("local.png")));
+    ASSERT_TRUE(localImage.open(QIODevice::WriteOnly));
+    localImage.write(pngOfWidth(9));
+    localImage.close();
+    const QString secretUrl = QUrl::fromLocalFile(secret.fileName()).toString();
+    const QString images =
+        QStringLiteral(R"(<img id="remote" src="%1"><img id="local" src="%2"><img id="inline" src="data:image/png;base64,%3">)")
+            .arg(server.address(QStringLiteral("/image.png")), QUrl::fromLocalFile(localImage.fileName()).toString(),
+                 QString::fromLatin1(pngOfWidth(3).toBase64()));
+    // Below the search box, which covers the top of the custom area.
+    const QString block = QStringLiteral(R"( style="display:block;margin-top:90px;width:300px;height:50px")");
+
+    struct Row {
+        const char *name;
+        QString customHtml;
+        QStringList clicks;   // what the seller clicks, in order
+        const char *opens;    // the element whose address opens outside, if any
+        bool refusedLoad;     // a navigation of the whole page is refused
+    };
+    const Row rows[] = {
+        {"meta refresh to a local file", QStringLiteral(R"(<meta http-equiv="refresh" content="0;url=%1">)").arg(secretUrl),
+         {}, nullptr, true},
+        {"meta refresh to a login page",
+         QStringLiteral(R"(<meta http-equiv="refresh" content="0;url=%1">)").arg(server.address(QStringLiteral("/login"))),
+         {}, nullptr, true},
+        {"clicked link", QStringLiteral(R"(<a id="go"%1 href="%2">shop</a>)").arg(block, server.address(QStringLiteral("/shop?x=1"))),
+         {QStringLiteral("#go")}, "#go", true},
+        {"clicked link to a new window",
+         QStringLiteral(R"(<a id="go"%1 target="_blank" href="%2">shop</a>)").arg(block, server.address(QStringLiteral("/shop"))),
+         {QStringLiteral("#go")}, "#go", false},
+        {"clicked link to a local file", QStringLiteral(R"(<a id="go"%1 href="%2">file</a>)").arg(block, secretUrl),
+         {QStringLiteral("#go")}, nullptr, true},
+        {"sent form", QStringLiteral(R"(<form method="post" action="%1"><input name="pw" value="typed"><input id="go" type="submit"%2></form>)")
+                          .arg(server.address(QStringLiteral("/login")), block),
+         {QStringLiteral("#go")}, nullptr, true},
+        // The box's own form goes to a new window: nothing opens, while the
+        // hot word clicked after it does.
+        {"search button, then a hot word", QString(),
+         {QStringLiteral("form input[type=submit]"), QStringLiteral("form div a")}, "form div a", false},
+        {"frames, object and embed with a local file, and images",
+         QStringLiteral(R"(<iframe src="%1"></iframe><object data="%1"></object><embed src="%1">)").arg(secretUrl) + images,
+         {}, nullptr, false},
+    };
+
+    const QString framesText = QStringLiteral(
+        "Array.from(window.frames, f => { try { return f.document.body.innerText; } catch (e) { return ''; } }).join('|')");
+    window->resize(1000, 700);
+    window->show();
+    set("mmoreci", QStringLiteral("热词"));
+    childOf<QAbstractButton>(window.get(), "rb2")->click();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.clear();
+        server.paths.clear();
+        set("mmozidingyi", row.customHtml);
+        QSignalSpy loads(preview, &QWebEngineView::loadFinished);
+        ASSERT_TRUE(composeAndShow());
+        const QUrl previewUrl = preview->url();
+        for (const QString &selector : row.clicks) {
+            const QVariantList centre = fromApplicationWorld(preview, QStringLiteral(
+                "(() => { const r = document.querySelector('%1').getBoundingClientRect();"
+                " return [r.x + r.width / 2, r.y + r.height / 2]; })()").arg(selector)).toList();
+            ASSERT_EQ(centre.size(), 2);
+            QTest::mouseClick(preview->focusProxy(), Qt::LeftButton, {}, QPoint(centre[0].toInt(), centre[1].toInt()));
+        }
+        if (row.opens) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogs.opened.isEmpty(); }, LoadWait));
+        }
+        if (row.refusedLoad) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return loads.size() > 1; }, LoadWait));
+        }
+        EXPECT_EQ(loads.size(), row.refusedLoad ? 2 : 1);
+        if (loads.size() > 1) {
+            EXPECT_FALSE(loads.last().value(0).toBool());
+        }
+
+        EXPECT_EQ(preview->url(), previewUrl);
+        EXPECT_TRUE(fromApplicationWorld(preview, QStringLiteral("!!document.querySelector('form input')")).toBool());
+        const QString opens = row.opens ? fromApplicationWorld(preview, QStringLiteral("document.querySelector('%1').href")
+                                                                            .arg(QLatin1String(row.opens))).toString()
+                                        : QString();
+        EXPECT_EQ(dialogs.opened, opens.isEmpty() ? QStringList() : QStringList{opens});
+        EXPECT_FALSE(fromApplicationWorld(preview, framesText).toString().contains(QStringLiteral("private-letter")));
+        EXPECT_TRUE(server.paths.isEmpty() || server.paths == QStringList{QStringLiteral("/image.png")}) << server.paths.join(' ').toStdString();
+    }
+
+    // The last page: three frames that show nothing of the file, while its
+    // images show. A view without the guard shows the file in all three, so
+    // the check above would have seen it.
+    EXPECT_EQ(fromApplicationWorld(preview, QStringLiteral("window.frames.length")).toInt(), 3);
+    EXPECT_EQ(fromApplicationWorld(preview, QStringLiteral("['remote', 'local', 'inline'].map(id => document.getElementById(id).naturalWidth).join(' ')")),
+              QVariant(QStringLiteral("7 9 3")));
+    QWebEngineView plain;
+    plain.settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    ASSERT_TRUE(loadsFully(&plain, [&] { plain.load(preview->url()); }));
+    EXPECT_EQ(fromApplicationWorld(&plain, framesText).toString(),
+              QStringLiteral("private-letter|private-letter|private-letter"));
+}
+
+// A preview too large for the browser ends its renderer: the window says so
+// and offers to load the page again. The design stays as it was either way,
+// and a renderer that ends normally says nothing.
+TEST_F(PreviewInBrowser, RendererThatEndsIsReportedAndThePageLoadsAgainOnRequest)
+{
+    set("edtanniuzi", QStringLiteral("找"));
+    ASSERT_TRUE(composeAndShow());
+    const SearchBoxSettings design = window->readSettings();
+    const QUrl shown = preview->url();
+
+    Q_EMIT preview->page()->renderProcessTerminated(QWebEnginePage::NormalTerminationStatus, 0);
+    QTest::qWait(50);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    for (const bool again : {true, false}) {
+        SCOPED_TRACE(again ? "load again" : "leave it");
+        dialogs.clear();
+        dialogs.yesNoAnswers = {again};
+        QSignalSpy ended(preview->page(), &QWebEnginePage::renderProcessTerminated);
+        QSignalSpy loads(preview, &QWebEngineView::loadFinished);
+        const qint64 renderer = preview->page()->renderProcessPid();
+        ASSERT_GT(renderer, 0);
+        ASSERT_EQ(::kill(pid_t(renderer), SIGKILL), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.messages.empty(); }, LoadWait));
+        ASSERT_EQ(ended.size(), 1);
+        EXPECT_NE(ended[0][0].value<QWebEnginePage::RenderProcessTerminationStatus>(),
+                  QWebEnginePage::NormalTerminationStatus);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_FALSE(dialogs.messages[0].error);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  QStringLiteral("预览页的渲染进程意外结束，预览已变成空白（页面可能太大，超出了浏览器的内存）。设计没有改变。\r\n"
+                                 "要重新加载预览吗？"));
+        if (again) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !loads.isEmpty(); }, LoadWait));
+            EXPECT_TRUE(loads.last().value(0).toBool());
+            EXPECT_EQ(fromApplicationWorld(preview, QStringLiteral("document.querySelector('input[type=submit]').value")),
+                      QVariant(QStringLiteral("找")));
+        } else {
+            QTest::qWait(200);
+            EXPECT_TRUE(loads.isEmpty());
+        }
+        EXPECT_EQ(preview->url(), shown);
+        EXPECT_EQ(window->readSettings(), design);
+    }
 }
 
 // The words that once broke their links, and plain ones.

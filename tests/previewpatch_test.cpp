@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
@@ -353,6 +354,46 @@ TEST_F(PreviewPatchTest, PageScriptsOnAlwaysLoad)
     EXPECT_FALSE(show(design));
     design.edtanniubgs = "#c40000";
     EXPECT_FALSE(show(design));
+}
+
+// "Why did it reload?": each load of the page file says why under its own
+// logging category, which is off unless asked for; a patch says nothing.
+TEST(PreviewReloadLog, EachLoadSaysWhyWhenAskedFor)
+{
+    EXPECT_FALSE(lcPreviewReload().isInfoEnabled());
+
+    static QStringList lines;
+    lines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("searchbox.preview.reload.info=true"));
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+        if (QLatin1String(context.category) == QLatin1String("searchbox.preview.reload"))
+            lines << text;
+    });
+
+    WorkDir dir{false};
+    const QString path = dir.file(QStringLiteral("page.html"));
+    QWebEngineView view;
+    setUpPreviewView(view);
+    PreviewPatcher patcher(&view);
+    SearchBoxSettings design = baseDesign();
+    auto show = [&] {
+        const QString text = previewPageText(ComposeSearchBoxCode(design));
+        writePreviewPage(path, text);
+        QSignalSpy updated(&patcher, &PreviewPatcher::updated);
+        patcher.show(text, path);
+        EXPECT_TRUE(updated.wait(Timeout));
+    };
+    show();
+    design.edtanniubgs = QStringLiteral("#c40000");
+    show();   // patched
+    design.mmozidingyi += QStringLiteral("<p>new</p>");
+    show();
+
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    const QString loading = QStringLiteral("loading ") + path + QStringLiteral(" because ");
+    EXPECT_EQ(lines, (QStringList{loading + QStringLiteral("no page of ours is shown (the first, or the first since the view left one)"),
+                                  loading + QStringLiteral("the custom HTML changed")}));
 }
 
 } // namespace

@@ -70,6 +70,12 @@ public:
         opened << address;
         events << QStringLiteral("open:") + address;
     }
+    bool askYesNo(QWidget *, const QString &caption, const QString &text) override
+    {
+        messages.push_back({false, caption, text});
+        events << QStringLiteral("ask:") + text;
+        return next(yesNoAnswers, false);
+    }
 
     QStringList errors() const
     {
@@ -95,6 +101,7 @@ public:
     std::deque<QString> saveAnswers;                   // files to save to; empty: Cancel
     std::deque<SaveAnswer> saveQuestionAnswers;        // none left: Cancel
     std::deque<ChangedFileAnswer> changedFileAnswers;  // none left: Cancel
+    std::deque<bool> yesNoAnswers;                     // none left: 否
     QStringList fileFilters;
     std::function<void()> whileErrorShown;   // runs while an error box would be open
     QStringList fileDirectories;

@@ -1,0 +1,129 @@
+#include "gui/previewguard.h"
+
+#include "gui/apptitle.h"
+#include "gui/dialogs.h"
+
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+const QString RendererEndedText =
+    QStringLiteral("预览页的渲染进程意外结束，预览已变成空白（页面可能太大，超出了浏览器的内存）。设计没有改变。\r\n"
+                   "要重新加载预览吗？");
+
+// A link the seller clicked goes to the system's browser when it is a web address.
+void openInBrowser(const QUrl &url)
+{
+    if (url.scheme() == u"http" || url.scheme() == u"https")
+        Dialogs::current().openAddress(url.toString(QUrl::FullyEncoded));
+}
+
+// Frames, objects and embeds with a local file: blocked before they load.
+class NoLocalFilesInFrames final : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        switch (info.resourceType()) {
+        case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
+        case QWebEngineUrlRequestInfo::ResourceTypeObject:
+        case QWebEngineUrlRequestInfo::ResourceTypePluginResource:
+            if (info.requestUrl().isLocalFile())
+                info.block(true);
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+// The page a link with a target such as _blank asks for: it shows nothing.
+// Its first navigation says what was asked: a clicked link opens in the
+// system's browser, anything else (a form sent to a new window) is dropped.
+class NewWindowCatcher final : public QWebEnginePage {
+public:
+    NewWindowCatcher(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        if (isMainFrame) {
+            if (type == NavigationTypeLinkClicked)
+                openInBrowser(url);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+class GuardedPage final : public QWebEnginePage {
+public:
+    GuardedPage(std::function<bool(const QUrl &)> isProgramPage, QObject *parent)
+        : QWebEnginePage(parent), m_isProgramPage(std::move(isProgramPage))
+    {
+        // A child of the page: it lives as long as the page uses it.
+        setUrlRequestInterceptor(new NoLocalFilesInFrames(this));
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        // Frames may navigate; the interceptor keeps local files out of them.
+        if (!isMainFrame || m_isProgramPage(url))
+            return true;
+        if (type == NavigationTypeLinkClicked)
+            openInBrowser(url);
+        return false;
+    }
+
+    QWebEnginePage *createWindow(WebWindowType) override { return new NewWindowCatcher(profile(), this); }
+
+private:
+    std::function<bool(const QUrl &)> m_isProgramPage;
+};
+
+} // namespace
+
+PreviewGuard::PreviewGuard(QWebEngineView *view, const QUrl &startPage)
+    : QObject(view), m_view(view), m_startPage(startPage.adjusted(QUrl::RemoveFragment))
+{
+    auto *page = new GuardedPage([this](const QUrl &url) { return isProgramPage(url); }, view);
+    view->setPage(page);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                // Asked once the engine is done reporting, never from inside its call.
+                if (status != QWebEnginePage::NormalTerminationStatus)
+                    QTimer::singleShot(0, this, &PreviewGuard::offerReload);
+            });
+}
+
+QString PreviewGuard::writePage(const QString &pageText)
+{
+    m_file.write(pageText);
+    return m_file.path();
+}
+
+bool PreviewGuard::isProgramPage(const QUrl &url) const
+{
+    const QUrl page = url.adjusted(QUrl::RemoveFragment);
+    return page == m_startPage || (!m_file.path().isEmpty() && page == QUrl::fromLocalFile(m_file.path()));
+}
+
+void PreviewGuard::offerReload()
+{
+    if (m_asking)
+        return;   // one question for a burst of ends
+    m_asking = true;
+    const bool again = Dialogs::current().askYesNo(m_view->window(), AppTitle::get(), RendererEndedText);
+    m_asking = false;
+    if (again)
+        m_view->reload();
+}

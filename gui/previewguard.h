@@ -1,0 +1,49 @@
+#pragma once
+
+#include "compose/previewfile.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QWebEngineView;
+
+// Keeps the preview view to the pages the program puts there, and owns the
+// window's own preview page file.
+//
+// - The view shows only its start page and the window's preview file. Every
+//   other top-level navigation (a meta refresh, a link, a form, a dropped
+//   file) is refused: with no address bar the seller could not tell a page
+//   that pasted code brought there from the preview. A link the seller clicks
+//   opens in the system's browser instead, as the hot words and buttons would
+//   in a shop; only web addresses (http, https) are handed on.
+// - Frames, objects and embeds never load file: addresses, so pasted code
+//   cannot show the seller's files inside the preview. Images load from
+//   anywhere, as before: local, remote and inline.
+// - When the page's renderer ends abnormally (a page too large for its memory,
+//   say), the preview goes blank: the window says so and offers to load the
+//   page again. The design is not touched.
+class PreviewGuard : public QObject {
+    Q_OBJECT
+public:
+    // Gives the view a page of its own that applies the rules above. Make it
+    // before the view's settings are set or anything connects to its page.
+    PreviewGuard(QWebEngineView *view, const QUrl &startPage);
+
+    // Writes the page text to the window's own preview file and answers the
+    // file's path; throws FileError as PreviewFile::write does.
+    QString writePage(const QString &pageText);
+    // The preview file's path, or the empty text before the first write.
+    const QString &pagePath() const { return m_file.path(); }
+    // Removes the preview file this window wrote, and nothing else.
+    void removePage() { m_file.remove(); }
+
+private:
+    bool isProgramPage(const QUrl &url) const;
+    void offerReload();
+
+    QWebEngineView *m_view;
+    QUrl m_startPage;
+    PreviewFile m_file;
+    bool m_asking = false;   // the question about an ended renderer is open
+};
