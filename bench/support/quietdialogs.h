@@ -20,6 +20,11 @@ public:
         return ChangedFileAnswer::Cancel;
     }
     void openAddress(const QString &) override {}
+    bool askYesNo(QWidget *, const QString &, const QString &text) override
+    {
+        say(text);
+        return false;
+    }
 
 private:
     static void say(const QString &text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
