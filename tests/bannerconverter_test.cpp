@@ -1,6 +1,6 @@
 #include "banner/bannerconverter.h"
 #include "banner/codeimport.h"
-#include "banner/decimaltext.h"
+#include "base/decimaltext.h"
 #include "base/errors.h"
 #include "tests/support/qtprinters.h"
 
