@@ -265,6 +265,8 @@ TEST_F(Extraction, ConversionErrorEndsTheExtraction)
         {"", "150", "'' is not a valid floating point value."},
         {"wide", "150", "'wide' is not a valid floating point value."},
         {"wide", "1 50", "'1 50' is not a valid integer value."},   // the height's error comes first
+        {"-950", "150", "Width: '-950' is not a positive size."},
+        {"950", "10", "Converted height (the height minus 20): '-10' is not a positive size."},
     };
     for (const Case &c : cases) {
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
