@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "banner/decimaltext.h"
+#include "base/decimaltext.h"
 
 // The edition of the shop the banner is for.
 enum class ShopEdition { Professional = 0, Tmall = 1, Basic = 2 };
@@ -26,7 +26,9 @@ struct BannerInputs {
 // block); it goes into the code without its surrounding spaces and with a
 // period, as the offsets do. Height, converted height and code are inserted
 // verbatim. Throws ConversionError when the width is not a decimal number,
-// before anything is produced.
+// before anything is produced, and when the width is zero or less, or the
+// height or converted height reads as zero or less (a block of no size shows
+// nothing); such an error names the setting.
 QString BannerConverter(const BannerInputs &inputs, QChar separator = regionalDecimalSeparator());
 
 // The converted height once the height field changes from `before` to

@@ -21,6 +21,15 @@ public:
     using AppError::AppError;
 };
 
+// A size that would make a block of no size in the code: zero or negative,
+// or a custom-area width that does not read as a number. The tools exit with
+// 2 for it, as for any other input they refuse; a text that is no number in
+// the other size settings stays a plain ConversionError (exit 1).
+class SizeError : public ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
+
 // The preset database could not be opened or read.
 class DatabaseError : public AppError {
 public:

@@ -1,10 +1,15 @@
 #include "compose/composer.h"
 
+#include "compose/hotwords.h"
+
 #include "base/boundedread.h"
+#include "base/decimaltext.h"
 #include "base/errors.h"
 #include "base/integertext.h"
 #include "base/linebreaks.h"
 #include "base/linelist.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,9 +22,6 @@ constexpr QStringView CustomAreaClose = u"</div>";
 constexpr QStringView OverlayTagHead = u"<div style=\"height:";
 constexpr QStringView OverlayTagTop = u"px;overflow:hidden;position:relative;top:";
 constexpr QStringView OverlayTagLeft = u"px;left:";
-
-// The full-width comma that separates hot words.
-constexpr QChar HotWordDelimiter = u'\uFF0C';
 
 const QString HotWordBlockOpen = QStringLiteral(R"(<div style="line-height:40px;font-size:14px;">)");
 
@@ -90,18 +92,25 @@ QString boxLook(const SearchBoxSettings &s, const QString &borderColour, const Q
 }
 
 // The text input directly followed by the submit button, on one line. The
-// text input's CSS width leaves out its left indent, which is padding on top.
+// text input's CSS width leaves out its left indent, which is padding on top:
+// its box is sized by its content in every page, including pages without a
+// document type, where browsers would otherwise count border and padding in,
+// and its other padding is reset, so that inside its border it is exactly
+// edtwenbenkuan wide and edtsousuogao high. Browsers size buttons with their
+// border, so the submit height counts the border twice. All boxes of the row
+// align at their tops: their texts' baselines differ by a pixel or so
+// between a text input and a button.
 QString inputFragment(const SearchBoxSettings &s, std::int32_t contentWidth, std::int32_t submitHeight)
 {
     return QStringLiteral(R"(<input  style="height:)") + s.edtsousuogao
          + QStringLiteral("px;line-height:") + s.edtsousuogao
          + QStringLiteral("px;font-size:") + s.cbbfontsize
          + QStringLiteral("px;width:") + intToText(contentWidth)
-         + QStringLiteral("px;padding-left:") + s.edtzuosuojin
+         + QStringLiteral("px;vertical-align:top;box-sizing:content-box;padding:0 0 0 ") + s.edtzuosuojin
          + QStringLiteral("px;") + boxLook(s, s.edtanniubgs, s.edtwenbenbg, s.edtwenbenbgs, s.edtwenbenzs)
          + QStringLiteral(R"("  type="text"  name="keyword" value=")") + s.edtwenbenzi
          + QStringLiteral(R"(">)")
-         + QStringLiteral(R"(<input style="height:)") + intToText(submitHeight)
+         + QStringLiteral(R"(<input style="vertical-align:top;height:)") + intToText(submitHeight)
          + QStringLiteral("px;font-size:") + s.cbbfontsize
          + QStringLiteral("px;width:") + s.edtanniukuan
          + QStringLiteral("px;") + boxLook(s, s.edtanniubgs, s.edtanniubg, s.edtanniubgs, s.edtanniuwzs)
@@ -109,17 +118,23 @@ QString inputFragment(const SearchBoxSettings &s, std::int32_t contentWidth, std
          + QStringLiteral(R"(">)");
 }
 
-// The extra link button: a link around a third input.
+// The extra button: a link drawn as a block of the set size beside the
+// inputs, its caption centred on one line and cut at its border as an input
+// cuts its text. Being a link, it opens its address in a new tab and takes no
+// typing. The caption is the link's text, so "<" is written as an entity.
 QString extraButtonFragment(const SearchBoxSettings &s)
 {
+    QString caption = s.edtshoucangzi;
+    caption.replace(u'<', QStringLiteral("&lt;"));
     return QStringLiteral(R"(<a href=")") + s.edtchaolianjie
-         + QStringLiteral(R"(" target="_blank"><input style="cursor:pointer;height:)") + s.edtsousuogao
+         + QStringLiteral(R"(" target="_blank" style="display:inline-block;vertical-align:top;)"
+                          R"(white-space:nowrap;overflow:hidden;text-decoration:none;cursor:pointer;height:)") + s.edtsousuogao
          + QStringLiteral("px;line-height:") + s.edtsousuogao
          + QStringLiteral("px;font-size:") + s.cbbfontsize
          + QStringLiteral("px;width:") + s.edtshoucangkuan
          + QStringLiteral("px;") + boxLook(s, s.edtshoucangbgs, s.edtshoucangbg, s.edtshoucangbgs, s.edtshoucangwzs)
-         + QStringLiteral(R"(;text-align:center;" type="shoucang" name="shoucang" value=")") + s.edtshoucangzi
-         + QStringLiteral(R"("></a>)");
+         + QStringLiteral(R"(;text-align:center;">)") + caption
+         + QStringLiteral("</a>");
 }
 
 // A link that searches the shop for one hot word.
@@ -163,14 +178,6 @@ QString wrapperText(const SearchBoxSettings &s, std::int32_t overlayHeight, std:
     return text;
 }
 
-// The hot words of the memo, one per line.
-LineList hotWordList(const SearchBoxSettings &settings)
-{
-    LineList hotWords;
-    hotWords.setDelimitedText(settings.mmoreci, HotWordDelimiter);
-    return hotWords;
-}
-
 // How many bytes the text takes in UTF-8, as the code is written and copied.
 // An unpaired surrogate counts as three bytes, as many as a replacement
 // character takes, so the count never falls short.
@@ -212,10 +219,9 @@ QString composeCode(const SearchBoxSettings &settings)
     if (settings.chk2)
         box.setText(box.text() + extraButtonFragment(escaped));
 
-    const LineList hotWords = hotWordList(settings);
     LineList hotWordBlock;
-    for (qsizetype i = 0; i < hotWords.count(); ++i)
-        hotWordBlock.add(hotWordLink(escaped, hotWords.item(i)));
+    for (const QString &word : hotWordsOf(settings.mmoreci))
+        hotWordBlock.add(hotWordLink(escaped, word));
     hotWordBlock.setText(HotWordBlockOpen + hotWordBlock.text() + QStringLiteral("</div>"));
 
     // Hot words above are tested first, then below; with neither they are left out.
@@ -226,10 +232,26 @@ QString composeCode(const SearchBoxSettings &settings)
     else
         box.setText(formHead(escaped) + box.text() + QStringLiteral("</form>"));
 
-    const std::int32_t overlayHeight = wrappingAdd(boxHeight, 40);
+    // The overlay hides what overflows it, so it grows by as much as what it
+    // holds exceeds edtsousuogao and 40: the row of boxes is edtsousuogao and
+    // two borders high, and the hot-word row, when shown, 40 more.
+    const std::int64_t borders = 2 * std::int64_t(borderWidth);
+    const std::int64_t overflow = std::max<std::int64_t>(0, settings.rb1 || settings.rb2 ? borders : borders - 40);
+    const std::int32_t overlayHeight = wrappingAdd(wrappingAdd(boxHeight, 40), std::int32_t(overflow));
     const std::int32_t top = textToInt(settings.edttop);
     const std::int32_t customAreaHeight = textToInt(settings.edtzdygao);
     const std::int32_t overlayTop = wrappingSub(top, customAreaHeight);
+
+    // The custom area's width goes into the code as typed; it must read as a
+    // positive number, as the banner reads it. Any refusal is a size of no
+    // block: the code had taken such a width as it stood.
+    try {
+        positiveSize(QStringLiteral("Width"), settings.edtzdykuan);
+    } catch (const SizeError &) {
+        throw;
+    } catch (const ConversionError &e) {
+        throw SizeError(e.message());
+    }
 
     LineList code;
     code.setText(wrapperText(escaped, overlayHeight, overlayTop, box.text()));
@@ -255,9 +277,9 @@ qint64 searchBoxCodeSize(const SearchBoxSettings &settings, qint64 limit)
         // its address and as its text; it is followed by CR LF.
         const SearchBoxSettings escaped = withAttributeQuotes(settings);
         const qint64 linkWithoutWord = utf8Size(hotWordLink(escaped, QString())) + 2;
-        const LineList hotWords = hotWordList(settings);
-        for (qsizetype i = 0; i < hotWords.count() && size <= limit; ++i) {
-            const QString word = hotWords.item(i);
+        for (const QString &word : hotWordsOf(settings.mmoreci)) {
+            if (size > limit)
+                break;
             size += linkWithoutWord + utf8Size(keywordInAddress(word)) + utf8Size(linkText(word));
         }
     }

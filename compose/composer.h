@@ -12,10 +12,13 @@
 // holding the seller's own HTML, followed by the overlay block with the search
 // form. Every line ends with CR LF. Setting texts go in as typed, except that
 // a double quote inside an attribute value becomes &quot; and each hot word is
-// percent-encoded in its link's address and entity-escaped in its text; the
+// percent-encoded in its link's address and entity-escaped in its text, and
+// the extra button's caption, which is a link's text, gets "<" as &lt;; the
 // custom HTML is copied unchanged. Throws ConversionError for the first of
 // edtwenbenkuan, edtzuosuojin, edtsousuogao, cbbxiankuan, edttop, edtzdygao
-// whose text is not a whole number; nothing is changed then.
+// whose text is not a whole number, then for a custom-area width edtzdykuan
+// that is not a positive number (read as the banner reads its width); nothing
+// is changed then.
 //
 // The code has the limit of the input files, 256 MiB in UTF-8 (InputLimit):
 // its size is found before it is built, and a larger code raises

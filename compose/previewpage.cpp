@@ -4,7 +4,7 @@
 #include "base/linelist.h"
 
 const QString PreviewNotice = QStringLiteral(
-    R"(<div style="line-height:35px;color:#f30;font-size:14px;">温馨提示：预览时按钮会有些许突出属于正常，以实际安装效果为准！</div>)");
+    R"(<div style="line-height:35px;color:#f30;font-size:14px;">温馨提示：以实际安装效果为准！</div>)");
 
 QString previewPageText(const QString &code)
 {

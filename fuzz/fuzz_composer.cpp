@@ -1,9 +1,11 @@
 // The composer, with settings built from the fuzz bytes: it fails only with
-// the conversion error of the first setting that is not a whole number, and
-// otherwise gives code with CR LF line ends that holds the custom HTML's
+// the conversion error of the first setting that is not a whole number, or
+// then of a custom-area width that is not a positive number, and otherwise
+// gives code with CR LF line ends that holds the custom HTML's
 // lines unchanged.
 
 #include "base/boundedread.h"
+#include "base/decimaltext.h"
 #include "base/errors.h"
 #include "base/integertext.h"
 #include "compose/composer.h"
@@ -13,16 +15,22 @@
 
 namespace {
 
-// The first of the number settings, in the order the composer reads them,
-// whose text is not a whole number.
+// The error of the first of the number settings, in the order the composer
+// reads them, whose text is not a whole number; then that of the custom
+// area's width.
 std::optional<QString> firstBadNumber(const SearchBoxSettings &s)
 {
     for (const QString *text : {&s.edtwenbenkuan, &s.edtzuosuojin, &s.edtsousuogao, &s.cbbxiankuan, &s.edttop, &s.edtzdygao}) {
         try {
             textToInt(*text);
         } catch (const ConversionError &) {
-            return *text;
+            return QLatin1Char('\'') + *text + QLatin1String("' is not a valid integer value");
         }
+    }
+    try {
+        positiveSize(QStringLiteral("Width"), s.edtzdykuan);
+    } catch (const ConversionError &e) {
+        return e.message();
     }
     return std::nullopt;
 }
@@ -38,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         code = ComposeSearchBoxCode(settings);
     } catch (const ConversionError &e) {
         FUZZ_CHECK(bad);
-        FUZZ_CHECK(e.message() == QLatin1Char('\'') + *bad + QLatin1String("' is not a valid integer value"));
+        FUZZ_CHECK(e.message() == *bad);
         return 0;
     }
     FUZZ_CHECK(!bad);

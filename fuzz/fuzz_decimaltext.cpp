@@ -3,7 +3,7 @@
 // agrees with the standard library's reading, and prints numbers that read
 // back to within their fifteen significant digits.
 
-#include "banner/decimaltext.h"
+#include "base/decimaltext.h"
 #include "base/errors.h"
 #include "fuzz/fuzzsupport.h"
 

@@ -46,6 +46,20 @@ TEST(BannerTool, ConversionErrors)
     r = convert({"--edition", "tmall", "--width", "1,920"}, "c");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, QByteArray("'1,920' is not a valid floating point value.\n"));
+
+    // Sizes that would make a block of no size, naming the setting.
+    const std::pair<QStringList, QByteArray> noSize[] = {
+        {{"--height", "-5"}, "Height: '-5' is not a positive size.\n"},
+        {{"--height", "15"}, "Converted height (the height minus 20): '-5' is not a positive size.\n"},
+        {{"--converted-height", "0"}, "Converted height (the height minus 20): '0' is not a positive size.\n"},
+        {{"--width", "-1920"}, "Width: '-1920' is not a positive size.\n"},
+    };
+    for (const auto &[args, error] : noSize) {
+        r = convert(QStringList{"--edition", "professional"} + args, "c");
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, QByteArray());
+        EXPECT_EQ(r.err, error);
+    }
 }
 
 // The tool under regional settings that the build makes from the C library's

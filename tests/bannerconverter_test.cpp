@@ -120,6 +120,51 @@ TEST(BannerConverter, WidthGoesIntoTheCodeTrimmedWithAPeriod)
     EXPECT_EQ(leftOf(BannerConverter(in, u',')), QStringLiteral("left:-465.75"));
 }
 
+TEST(BannerConverter, SizesOfNoBlockAreRefusedNamingTheSetting)
+{
+    // A width of zero or less is refused whatever the edition, as a width
+    // that is no number; a height or converted height that a browser reads as
+    // zero or less is refused when a banner is made. Any other text goes in
+    // as before, byte for byte.
+    struct Case {
+        const char *width, *height, *converted;
+        const char *error;   // nullptr: the banner is made
+    } cases[] = {
+        {"-950", "400", "380", "Width: '-950' is not a positive size"},
+        {"0", "400", "380", "Width: '0' is not a positive size"},
+        {" -0.5 ", "400", "380", "Width: ' -0.5 ' is not a positive size"},
+        {"1920", "-5", "380", "Height: '-5' is not a positive size"},
+        {"1920", " 0 ", "380", "Height: ' 0 ' is not a positive size"},
+        {"1920", "-1e2", "380", "Height: '-1e2' is not a positive size"},
+        {"1920", "400", "-10", "Converted height (the height minus 20): '-10' is not a positive size"},
+        {"1920", "400", "0", "Converted height (the height minus 20): '0' is not a positive size"},
+        {"1920", "-5", "-25", "Height: '-5' is not a positive size"},
+        {"0.5", "1", "1", nullptr},
+        {"1920", "", "400", nullptr},
+        {"1920", "$190", "x", nullptr},
+        {"1920", "-5px", "-", nullptr},
+        {"1920", "0,5", "400", nullptr},   // no number to CSS
+    };
+    for (const Case &c : cases) {
+        const BannerInputs in{ShopEdition::Professional, c.width, c.height, c.converted, "x", "before"};
+        if (!c.error) {
+            const QString banner = BannerConverter(in, Point);
+            EXPECT_TRUE(banner.startsWith(QStringLiteral(R"(<div  style="height:%1px;">)").arg(c.converted)));
+            EXPECT_TRUE(banner.contains(QStringLiteral("px;height:%1px;right:auto").arg(c.height)));
+            continue;
+        }
+        try {
+            BannerConverter(in, Point);
+            ADD_FAILURE() << c.width << " " << c.height << " " << c.converted;
+        } catch (const ConversionError &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.error));
+        }
+    }
+    // With no edition nothing is made, so only the width is read.
+    EXPECT_EQ(BannerConverter({std::nullopt, "1920", "-5", "-25", "x", "before"}, Point), QStringLiteral("before"));
+    EXPECT_THROW(BannerConverter({std::nullopt, "-1920", "400", "380", "x", "before"}, Point), ConversionError);
+}
+
 struct HeightChange {
     const char16_t *before;
     const char16_t *height;

@@ -25,8 +25,8 @@ TEST(ComposeTool, ReproducesTheWorkedExampleByteForByte)
         "html\xE4\xBB\xA3\xE7\xA0\x81\xEF\xBC\x8C\xE5\x9B\xBE\xE7\x89\x87\xE4\xBB\xA3\xE7\xA0\x81\xE2\x80\xA6\xE2\x80\xA6\r\n"
         "</div><div style=\"height:80px;overflow:hidden;position:relative;top:-150px;left:0px;\">"
         "<form style=\"margin-bottom:0;cursor:pointer;\" name=\"search\" method=\"post\" action=\"/search.htm?search=y&v=1\" target=\"_blank\">"
-        "<input  style=\"height:40px;line-height:40px;font-size:14px;width:190px;padding-left:10px;border:1px solid #333;background:url(none) #fff;color:#999;font-family:simsong\"  type=\"text\"  name=\"keyword\" value=\"Brellum\">"
-        "<input style=\"height:42px;font-size:14px;width:70px;border:1px solid #333;background:url(none) #333;color:#fff;font-family:simsong\" type=\"submit\" name=\"submit\"  value=\"\xE6\x90\x9C\xE7\xB4\xA2\">\r\n"
+        "<input  style=\"height:40px;line-height:40px;font-size:14px;width:190px;vertical-align:top;box-sizing:content-box;padding:0 0 0 10px;border:1px solid #333;background:url(none) #fff;color:#999;font-family:simsong\"  type=\"text\"  name=\"keyword\" value=\"Brellum\">"
+        "<input style=\"vertical-align:top;height:42px;font-size:14px;width:70px;border:1px solid #333;background:url(none) #333;color:#fff;font-family:simsong\" type=\"submit\" name=\"submit\"  value=\"\xE6\x90\x9C\xE7\xB4\xA2\">\r\n"
         "</form>\r\n"
         "</div>\r\n";
     const ToolRun r = compose({"-"}, R"({"edtshop": ""})");
@@ -199,7 +199,7 @@ TEST(ComposeTool, ExtractGivesWhatTheExtractionCopies)
 {
     SearchBoxSettings sign;
     sign.cbb1 = QStringLiteral("天猫版");
-    sign.edtzdykuan = QStringLiteral("not read for the shop sign");
+    sign.edtzdygao = QStringLiteral("10");   // too low for a banner, which the shop sign is not
     using E = ShopEdition;
     struct Case {
         SearchBoxSettings design;
@@ -240,19 +240,63 @@ TEST(ComposeTool, ExtractReportsTheWindowsErrors)
     struct Case {
         SearchBoxSettings design;
         QByteArray error;
+        int exitCode;   // 2: a custom-area width of no size, refused as any other bad input
     } cases[] = {
-        {noScene, ChooseSceneMessage.toUtf8()},
-        {badSize, "'40 ' is not a valid integer value."},
-        {customArea("专业版", "wide", "150"), "'wide' is not a valid floating point value."},
-        {customArea("专业版", "wide", "1 50"), "'1 50' is not a valid integer value."},   // the height's first
+        {noScene, ChooseSceneMessage.toUtf8(), 1},
+        {badSize, "'40 ' is not a valid integer value.", 1},
+        {customArea("专业版", "wide", "150"), "'wide' is not a valid floating point value.", 2},
+        {customArea("专业版", "wide", "1 50"), "'1 50' is not a valid integer value.", 1},   // the height's first
     };
     for (const Case &c : cases) {
         const ToolRun r = compose({"--extract"}, settingsToJson(c.design));
-        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.out, QByteArray());
         EXPECT_EQ(r.err, c.error + '\n');
     }
     EXPECT_EQ(compose({"--extract", "a.json", "b.json"}).exitCode, 2);
+}
+
+TEST(ComposeTool, SizesOfNoBoxAreRefused)
+{
+    struct Case {
+        QStringList args;
+        SearchBoxSettings design;
+        QByteArray error;
+    } cases[] = {
+        {{}, customArea("专业版", "19x0", "150"), "'19x0' is not a valid floating point value."},
+        {{}, customArea("专业版", "-950", "150"), "Width: '-950' is not a positive size."},
+        {{"--extract"}, customArea("专业版", "950", "10"),
+         "Converted height (the height minus 20): '-10' is not a positive size."},
+        {{"--extract"}, customArea("天猫版", "950", "20"),
+         "Converted height (the height minus 20): '0' is not a positive size."},
+    };
+    for (const Case &c : cases) {
+        const ToolRun r = compose(c.args, settingsToJson(c.design));
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, QByteArray());
+        EXPECT_EQ(r.err, c.error + '\n');
+    }
+    // The shop sign takes the code as composed: no banner, no converted height.
+    EXPECT_EQ(compose({"--extract"}, settingsToJson(customArea("专业版", "950", "10"))).exitCode, 2);
+    SearchBoxSettings sign = customArea("专业版", "950", "10");
+    sign.cbb2 = QStringLiteral("店招");
+    EXPECT_EQ(compose({"--extract"}, settingsToJson(sign)).exitCode, 0);
+}
+
+TEST(ComposeTool, CustomAreaWidthIsReadWithTheRegionalSeparator)
+{
+    // As the banner reads it; the custom area gets it as typed, the banner
+    // with a period.
+    const ToolSetup german =
+        withEnvironment({QStringLiteral("LOCPATH=" TEST_LOCALE_DIR), QStringLiteral("LC_ALL=de_DE.UTF-8")});
+    const ToolRun r = runTool("searchbox-compose", {"--extract"}, settingsToJson(customArea("专业版", "950,5", "150")), german);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("height:150px;width:950,5px;background-color:#ccc")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("left:50%;width:950.5px;height:150px;")) << r.out.toStdString();
+
+    const ToolRun point = runTool("searchbox-compose", {}, settingsToJson(customArea("专业版", "950.5", "150")), german);
+    EXPECT_EQ(point.exitCode, 2);
+    EXPECT_EQ(point.err, QByteArray("'950.5' is not a valid floating point value.\n"));
 }
 
 } // namespace

@@ -16,13 +16,16 @@ const QString CustomAreaLine = QStringLiteral(
     R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc">双击清空，放置自定义html代码，图片代码……)");
 const QString OverlayOpen = QStringLiteral(
     R"(</div><div style="height:80px;overflow:hidden;position:relative;top:-150px;left:0px;">)");
+// The same with the hot words shown: the overlay holds the 40 pixel hot-word
+// row and a row of boxes two borders higher than edtsousuogao.
+const QString OverlayOpenWithHotWords = QString(OverlayOpen).replace("height:80px", "height:82px");
 const QString FormHead = QStringLiteral(
     R"(<form style="margin-bottom:0;cursor:pointer;" name="search" method="post" action="/search.htm?search=y&v=1" target="_blank">)");
 const QString Inputs = QStringLiteral(
-    R"(<input  style="height:40px;line-height:40px;font-size:14px;width:190px;padding-left:10px;border:1px solid #333;background:url(none) #fff;color:#999;font-family:simsong"  type="text"  name="keyword" value="Brellum">)"
-    R"(<input style="height:42px;font-size:14px;width:70px;border:1px solid #333;background:url(none) #333;color:#fff;font-family:simsong" type="submit" name="submit"  value="搜索">)");
+    R"(<input  style="height:40px;line-height:40px;font-size:14px;width:190px;vertical-align:top;box-sizing:content-box;padding:0 0 0 10px;border:1px solid #333;background:url(none) #fff;color:#999;font-family:simsong"  type="text"  name="keyword" value="Brellum">)"
+    R"(<input style="vertical-align:top;height:42px;font-size:14px;width:70px;border:1px solid #333;background:url(none) #333;color:#fff;font-family:simsong" type="submit" name="submit"  value="搜索">)");
 const QString ExtraButton = QStringLiteral(
-    R"(<a href="#" target="_blank"><input style="cursor:pointer;height:40px;line-height:40px;font-size:14px;width:80px;border:1px solid #333;background:url(none) #333;color:#fff;font-family:simsong;text-align:center;" type="shoucang" name="shoucang" value="清仓热卖"></a>)");
+    R"(<a href="#" target="_blank" style="display:inline-block;vertical-align:top;white-space:nowrap;overflow:hidden;text-decoration:none;cursor:pointer;height:40px;line-height:40px;font-size:14px;width:80px;border:1px solid #333;background:url(none) #333;color:#fff;font-family:simsong;text-align:center;">清仓热卖</a>)");
 const QString BlockOpen = QStringLiteral(R"(<div style="line-height:40px;font-size:14px;">)");
 
 // A hot-word link as composed with the default colour and font: the word as
@@ -66,7 +69,7 @@ TEST(Composer, WorkedExampleWithHotWordsBelowAndExtraButton)
     s.rb2 = true;
     s.chk2 = true;
     EXPECT_EQ(ComposeSearchBoxCode(s),
-              lines({CustomAreaLine, OverlayOpen + FormHead + Inputs, ExtraButton,
+              lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs, ExtraButton,
                      BlockOpen + link("热搜词："), link("双击清空"), link("Brellum"), link("Tarvisk"),
                      "</div>", "</form>", "</div>"}));
 }
@@ -78,7 +81,7 @@ TEST(Composer, HotWordsAboveOpenTheFormLine)
     s.chk2 = true;
     s.mmoreci = "a，b";
     EXPECT_EQ(ComposeSearchBoxCode(s),
-              lines({CustomAreaLine, OverlayOpen + FormHead + BlockOpen + link("a"), link("b"), "</div>",
+              lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + BlockOpen + link("a"), link("b"), "</div>",
                      Inputs, ExtraButton, "</form>", "</div>"}));
 }
 
@@ -97,12 +100,12 @@ TEST(Composer, EmptyHotWordBlock)
         s.mmoreci = memo;
         s.rb1 = true;
         EXPECT_EQ(ComposeSearchBoxCode(s),
-                  lines({CustomAreaLine, OverlayOpen + FormHead + BlockOpen + "</div>", Inputs, "</form>", "</div>"}));
+                  lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + BlockOpen + "</div>", Inputs, "</form>", "</div>"}));
         s.rb1 = false;
         s.rb2 = true;
         s.chk2 = true;
         EXPECT_EQ(ComposeSearchBoxCode(s),
-                  lines({CustomAreaLine, OverlayOpen + FormHead + Inputs, ExtraButton, BlockOpen + "</div>",
+                  lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs, ExtraButton, BlockOpen + "</div>",
                          "</form>", "</div>"}));
     }
 }
@@ -127,7 +130,7 @@ TEST_P(HotWords, OneLinkPerWord)
     SearchBoxSettings s = example();
     s.rb2 = true;
     s.mmoreci = QString::fromUtf16(GetParam().memo);
-    QStringList expected{CustomAreaLine, OverlayOpen + FormHead + Inputs};
+    QStringList expected{CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs};
     const std::vector<LinkWord> &words = GetParam().words;
     for (size_t i = 0; i < words.size(); ++i)
         expected << (i == 0 ? BlockOpen : QString()) + link(words[i].inAddress, words[i].asText);
@@ -135,15 +138,23 @@ TEST_P(HotWords, OneLinkPerWord)
     EXPECT_EQ(ComposeSearchBoxCode(s), lines(expected));
 }
 
+// Words are separated by "，" and line breaks only: a blank inside a word
+// stays in it (and in its address as %20), blanks at its ends go, and an
+// empty word gives no link.
 INSTANTIATE_TEST_SUITE_P(Cases, HotWords, ::testing::Values(
-    HotWordCase{u"a，b，", {"a", "b", ""}},
+    HotWordCase{u"a，b，", {"a", "b"}},
     HotWordCase{u"a，b，\r\n", {"a", "b"}},
     HotWordCase{u"a，b， ", {"a", "b"}},
-    HotWordCase{u"a，，b", {"a", "", "b"}},
-    HotWordCase{u"新 品", {"新", "品"}},
+    HotWordCase{u"a，，b", {"a", "b"}},
+    HotWordCase{u"，a，\"\"，  ，b", {"a", "b"}},
+    HotWordCase{u"新 品", {{"新%20品", "新 品"}}},
+    HotWordCase{u"iPhone 15，T恤 短袖", {{"iPhone%2015", "iPhone 15"}, {"T恤%20短袖", "T恤 短袖"}}},
+    HotWordCase{u" \t a  b \t，\u3000c\u3000 ", {{"a%20%20b", "a  b"}, "\u3000c\u3000"}},
     HotWordCase{u"\"新 品，特价\"，\"\"\"q\"\"\"", {{"新%20品，特价", "新 品，特价"}, {"%22q%22", "\"q\""}}},
+    HotWordCase{u"\" a \" ，\"b\"c", {{"%20a%20", " a "}, "b", "c"}},
     HotWordCase{u"a,b、c", {{"a%2Cb、c", "a,b、c"}}},
-    HotWordCase{u"line1\r\nline2\nline3", {"line1", "line2", "line3"}}));
+    HotWordCase{u"27\"显示器 ", {{"27%22显示器", "27\"显示器"}}},
+    HotWordCase{u"line1\r\nline 2\nline3\rline4", {"line1", {"line%202", "line 2"}, "line3", "line4"}}));
 
 TEST(Composer, QuotedHotWordWithLineBreakKeepsItsAddressWhole)
 {
@@ -153,7 +164,7 @@ TEST(Composer, QuotedHotWordWithLineBreakKeepsItsAddressWhole)
     s.rb2 = true;
     s.mmoreci = "\"a\nb\"";
     EXPECT_EQ(ComposeSearchBoxCode(s),
-              lines({CustomAreaLine, OverlayOpen + FormHead + Inputs, BlockOpen + link("a%0Ab", "a\r\nb"),
+              lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs, BlockOpen + link("a%0Ab", "a\r\nb"),
                      "</div>", "</form>", "</div>"}));
 }
 
@@ -189,7 +200,7 @@ TEST(Composer, HotWordsAreEncodedInTheAddressAndEscapedInTheText)
         s.rb2 = true;
         s.mmoreci = quotedMemo(QString::fromUtf8(c.word));
         EXPECT_EQ(ComposeSearchBoxCode(s),
-                  lines({CustomAreaLine, OverlayOpen + FormHead + Inputs,
+                  lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs,
                          BlockOpen + link(QString::fromUtf8(c.inAddress), QString::fromUtf8(c.asText)),
                          "</div>", "</form>", "</div>"}))
             << c.word;
@@ -209,7 +220,7 @@ TEST(Composer, DoubleQuotesInAttributeSettingsBecomeEntities)
     const QString shop = QStringLiteral("http://shop.example/&quot;x");
     EXPECT_EQ(ComposeSearchBoxCode(s),
               lines({CustomAreaLine,
-                     OverlayOpen + QString(FormHead).replace("action=\"", "action=\"" + shop)
+                     OverlayOpenWithHotWords + QString(FormHead).replace("action=\"", "action=\"" + shop)
                          + QString(Inputs).replace("simsong", font).replace("Brellum", "27&quot;显示器"),
                      QString(ExtraButton).replace("simsong", font),
                      BlockOpen + QString(link("a")).replace("simsong", font).replace("href=\"", "href=\"" + shop),
@@ -233,7 +244,8 @@ TEST(Composer, EachAttributeSettingGetsItsQuotesAndNothingElseChanged)
             EXPECT_EQ(code, ComposeSearchBoxCode(byHand)) << f.name;
             EXPECT_FALSE(code.contains(u"1\"2")) << f.name;
         } catch (const ConversionError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'1\"2&<'>' is not a valid integer value")) << f.name;
+            const QString kind = f.member == &SearchBoxSettings::edtzdykuan ? "floating point" : "integer";
+            EXPECT_EQ(e.message(), QStringLiteral("'1\"2&<'>' is not a valid %1 value").arg(kind)) << f.name;
         }
     }
 }
@@ -277,13 +289,13 @@ TEST(Composer, NumbersAreConvertedButTheirTextIsInserted)
     s.edtzuosuojin = "210";
     s.edttop = "200";
     s.edtleft = "abc";
-    s.edtzdykuan = "wide";
+    s.edtzdykuan = " 950 ";
     const QString code = ComposeSearchBoxCode(s);
     EXPECT_TRUE(code.contains(R"(<input  style="height:$28px;line-height:$28px;)")) << code.toStdString();
-    EXPECT_TRUE(code.contains("width:-10px;padding-left:210px;border:0px solid #333"));
-    EXPECT_TRUE(code.contains(R"(<input style="height:40px;font-size:14px;width:70px;border:0px solid)"));
+    EXPECT_TRUE(code.contains("width:-10px;vertical-align:top;box-sizing:content-box;padding:0 0 0 210px;border:0px solid #333"));
+    EXPECT_TRUE(code.contains(R"(<input style="vertical-align:top;height:40px;font-size:14px;width:70px;border:0px solid)"));
     EXPECT_TRUE(code.contains(R"(<div style="height:80px;overflow:hidden;position:relative;top:50px;left:abcpx;">)"));
-    EXPECT_TRUE(code.contains("height:150px;width:widepx;"));
+    EXPECT_TRUE(code.contains("height:150px;width: 950 px;"));
 
     s = example();
     s.edtsousuogao = " 40";
@@ -298,8 +310,8 @@ TEST(Composer, DerivedSizesWrapAround)
     s.edtsousuogao = "2147483647";
     s.cbbxiankuan = "1";
     const QString code = ComposeSearchBoxCode(s);
-    EXPECT_TRUE(code.contains("width:-2147483648px;padding-left:-1px")) << code.toStdString();
-    EXPECT_TRUE(code.contains(R"(<input style="height:-2147483647px;)"));
+    EXPECT_TRUE(code.contains("width:-2147483648px;vertical-align:top;box-sizing:content-box;padding:0 0 0 -1px")) << code.toStdString();
+    EXPECT_TRUE(code.contains(R"(<input style="vertical-align:top;height:-2147483647px;)"));
     EXPECT_TRUE(code.contains(R"(<div style="height:-2147483609px;overflow)"));
 }
 
@@ -343,6 +355,122 @@ TEST(Composer, ConversionErrorTexts)
     } catch (const ConversionError &e) {
         EXPECT_EQ(withFullStop(e.message()), QStringLiteral("'40 ' is not a valid integer value."));
     }
+}
+
+// The row of boxes as it was composed before: the text input kept the
+// browser's own padding beside its left indent, and a page without a document
+// type sized it with its border and padding.
+const QString InputsBefore = QStringLiteral(
+    R"(<input  style="height:40px;line-height:40px;font-size:14px;width:190px;padding-left:10px;border:1px solid #333;background:url(none) #fff;color:#999;font-family:simsong"  type="text"  name="keyword" value="Brellum">)"
+    R"(<input style="height:42px;font-size:14px;width:70px;border:1px solid #333;background:url(none) #333;color:#fff;font-family:simsong" type="submit" name="submit"  value="搜索">)");
+
+TEST(Composer, TheInputsChangeByTwoPiecesOnly)
+{
+    EXPECT_EQ(Inputs, QString(InputsBefore)
+                          .replace("px;padding-left:", "px;vertical-align:top;box-sizing:content-box;padding:0 0 0 ")
+                          .replace(R"(<input style="height:)", R"(<input style="vertical-align:top;height:)"));
+
+    // A design with no extra button, no hot words above, no border and no
+    // blank in a hot word: apart from those two pieces, the code is what it was.
+    SearchBoxSettings s = example();
+    s.cbbxiankuan = "0";
+    s.rb2 = true;
+    s.mmoreci = "a，b";
+    const QString before =
+        CustomAreaLine + "\r\n" + OverlayOpen + FormHead + QString(InputsBefore).replace("1px solid", "0px solid").replace("height:42px", "height:40px")
+        + "\r\n" + BlockOpen + link("a") + "\r\n" + link("b") + "\r\n</div>\r\n</form>\r\n</div>\r\n";
+    EXPECT_EQ(ComposeSearchBoxCode(s),
+              QString(before)
+                  .replace("px;padding-left:", "px;vertical-align:top;box-sizing:content-box;padding:0 0 0 ")
+                  .replace(R"(<input style="height:)", R"(<input style="vertical-align:top;height:)"));
+}
+
+TEST(Composer, TheOverlayHoldsTheRowOfBoxesAndTheHotWords)
+{
+    // edtsousuogao 40: the overlay was 80 high whatever it held. It grows by
+    // what the row of boxes (40 and two borders) and the shown hot-word row
+    // (40) need beyond that, and by nothing else.
+    struct Case {
+        const char *border;
+        bool above, below;
+        int height;
+    } cases[] = {
+        {"0", false, false, 80}, {"0", true, false, 80}, {"0", false, true, 80},
+        {"1", false, false, 80}, {"1", true, false, 82}, {"1", false, true, 82},
+        {"5", true, false, 90},  {"5", false, true, 90}, {"20", false, false, 80},
+        {"25", false, false, 90}, {"25", false, true, 130}, {"-3", true, false, 80},
+    };
+    for (const Case &c : cases) {
+        SearchBoxSettings s = example();
+        s.cbbxiankuan = c.border;
+        s.rb1 = c.above;
+        s.rb2 = c.below;
+        s.chk2 = true;
+        EXPECT_TRUE(ComposeSearchBoxCode(s).contains(
+            QStringLiteral(R"(</div><div style="height:%1px;overflow:hidden;position:relative;top:-150px;)").arg(c.height)))
+            << c.border << " " << c.above << c.below;
+    }
+}
+
+TEST(Composer, ExtraButtonCaptionIsTheLinkText)
+{
+    // Shown as it showed in the button's value: a quote as an entity, "<" as
+    // one too so that it starts no tag; entities typed by hand still read.
+    const QString head = QString(ExtraButton).left(ExtraButton.indexOf(u'>') + 1);
+    for (const auto &[caption, text] : {std::pair{"清仓热卖", "清仓热卖"}, {"", ""}, {"a<b>\"c\"", "a&lt;b>&quot;c&quot;"},
+                                        {"&amp; more", "&amp; more"}}) {
+        SearchBoxSettings s = example();
+        s.chk2 = true;
+        s.edtshoucangzi = QString::fromUtf8(caption);
+        EXPECT_EQ(ComposeSearchBoxCode(s),
+                  lines({CustomAreaLine, OverlayOpen + FormHead + Inputs, head + QString::fromUtf8(text) + "</a>", "</form>", "</div>"}))
+            << caption;
+    }
+}
+
+// The conversion error that the settings raise, or "composed".
+QString errorOf(const SearchBoxSettings &s)
+{
+    try {
+        ComposeSearchBoxCode(s);
+        return QStringLiteral("composed");
+    } catch (const ConversionError &e) {
+        return e.message();
+    }
+}
+
+TEST(Composer, CustomAreaWidthMustBeAPositiveNumber)
+{
+    // Widths that read as a positive number go in as typed, as before.
+    for (const char *width : {"950", " 1920 ", "+950", "0950", "1e3"}) {
+        SearchBoxSettings s = example();
+        s.edtzdykuan = width;
+        EXPECT_TRUE(ComposeSearchBoxCode(s).startsWith(
+            QStringLiteral(R"(<div style="overflow:hidden;height:150px;width:%1px;background-color:#ccc">)").arg(width)))
+            << width;
+    }
+    struct Refused {
+        const char *width;
+        const char *message;
+    } refused[] = {
+        {"19x0", "'19x0' is not a valid floating point value"},
+        {"１９２０", "'１９２０' is not a valid floating point value"},
+        {"", "'' is not a valid floating point value"},
+        {"950px", "'950px' is not a valid floating point value"},
+        {"-950", "Width: '-950' is not a positive size"},
+        {"0", "Width: '0' is not a positive size"},
+        {" -0 ", "Width: ' -0 ' is not a positive size"},
+    };
+    for (const Refused &r : refused) {
+        SearchBoxSettings s = example();
+        s.edtzdykuan = QString::fromUtf8(r.width);
+        EXPECT_EQ(errorOf(s), QString::fromUtf8(r.message));
+    }
+    // The width is read last: a bad whole number is reported first.
+    SearchBoxSettings s = example();
+    s.edtzdykuan = "wide";
+    s.edtzdygao = "high";
+    EXPECT_EQ(errorOf(s), QStringLiteral("'high' is not a valid integer value"));
 }
 
 TEST(Composer, SameSettingsSameCode)

@@ -208,8 +208,11 @@ TEST_F(Extraction, NothingComposedYet)
 TEST_F(Extraction, ShopSignCopiesTheCodeUnchanged)
 {
     compose();
-    child<QLineEdit>("edtzdykuan")->setText(QStringLiteral("not read"));
+    // A height that the banner refuses (its converted height would be -10) is
+    // no banner's for the shop sign: the design is composed as it is now.
+    child<QLineEdit>("edtzdygao")->setText(QStringLiteral("10"));
     extract();
+    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(window->readSettings()));
     EXPECT_EQ(clipboardText(), window->composedCode());
     EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n")));
     EXPECT_EQ(informations(), QStringList{Done});
@@ -273,6 +276,8 @@ TEST_F(Extraction, ConversionErrorEndsTheExtraction)
         {"", "150", "'' is not a valid floating point value."},
         {"wide", "150", "'wide' is not a valid floating point value."},
         {"wide", "1 50", "'1 50' is not a valid integer value."},   // the height's error comes first
+        {"-950", "150", "Width: '-950' is not a positive size."},
+        {"950", "10", "Converted height (the height minus 20): '-10' is not a positive size."},
     };
     for (const Case &c : cases) {
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));

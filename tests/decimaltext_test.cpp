@@ -1,4 +1,4 @@
-#include "banner/decimaltext.h"
+#include "base/decimaltext.h"
 #include "base/errors.h"
 #include "tests/support/qtprinters.h"
 

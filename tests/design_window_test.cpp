@@ -616,6 +616,11 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("48"));
     ASSERT_TRUE(pageShows(QStringLiteral("height:48px")));
     EXPECT_EQ(statusLine(), QString());
+    child<QLineEdit>("edtzdykuan")->setText(QStringLiteral("19x0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !statusLine().isEmpty(); }, 10000));
+    EXPECT_EQ(statusLine(), QStringLiteral("'19x0' is not a valid floating point value."));
+    child<QLineEdit>("edtzdykuan")->setText(QStringLiteral("950"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return statusLine().isEmpty(); }, 10000));
 
     // Off: edits leave the preview alone (without a delay, a refresh would
     // come with the next round of events).

@@ -135,6 +135,20 @@ TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
     EXPECT_FALSE(QFile::exists(page()));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>("edtsousuogao")->text(), QStringLiteral("40 "));
+
+    // The custom area's width is read as the banner reads it.
+    child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("40"));
+    child<QLineEdit>("edtzdygao")->setText(QStringLiteral("150"));
+    for (const auto &[width, error] : {std::pair{"１９２０", "'１９２０' is not a valid floating point value."},
+                                       {"-950", "Width: '-950' is not a positive size."}}) {
+        dialogs.messages.clear();
+        child<QLineEdit>("edtzdykuan")->setText(QString::fromUtf8(width));
+        compose();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(error));
+        EXPECT_EQ(window->composedCode(), before);
+        EXPECT_FALSE(QFile::exists(page()));
+    }
 }
 
 // A long shop address repeated by 3,000 hot words: 调试 reports the limit and

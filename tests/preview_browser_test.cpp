@@ -379,8 +379,8 @@ TEST_F(PreviewInBrowser, ShopperSeesTheCodeAsTyped)
       keyword: new URL(a.href).searchParams.get('keyword'), text: a.textContent,
       handlers: a.getAttributeNames().filter(n => n.startsWith('on')).length,
       font: getComputedStyle(a).fontFamily, decoration: getComputedStyle(a).textDecorationLine })),
-  inputs: Array.from(document.querySelectorAll('form input'), i => ({
-      font: getComputedStyle(i).fontFamily, align: getComputedStyle(i).textAlign, value: i.value })),
+  inputs: Array.from(document.querySelectorAll('form input, form > a'), i => ({
+      font: getComputedStyle(i).fontFamily, align: getComputedStyle(i).textAlign, value: i.value ?? i.textContent })),
   action: document.forms[0].getAttribute('action')
 }))")).toString().toUtf8()).object();
 
@@ -396,12 +396,108 @@ TEST_F(PreviewInBrowser, ShopperSeesTheCodeAsTyped)
     }
 
     const QJsonArray inputs = page[QStringLiteral("inputs")].toArray();
-    ASSERT_EQ(inputs.size(), 3);   // the text input, the submit button, the extra button
+    ASSERT_EQ(inputs.size(), 3);   // the text input, the submit button, the extra button (a link)
     for (const QJsonValue &input : inputs)
         EXPECT_EQ(input[QStringLiteral("font")].toString(), font);
     EXPECT_EQ(inputs[0][QStringLiteral("value")].toString(), QStringLiteral("27\"显示器"));
     EXPECT_EQ(inputs[2][QStringLiteral("align")].toString(), QStringLiteral("center"));
+    EXPECT_EQ(inputs[2][QStringLiteral("value")].toString(), QStringLiteral("清仓热卖"));
     EXPECT_EQ(page[QStringLiteral("action")].toString(), shop + QStringLiteral("/search.htm?search=y&v=1"));
+}
+
+// One design of the box and what the page shows of it.
+struct BoxDesign {
+    const char *border;
+    const char *place;   // "rb1" above, "rb2" below, nullptr no hot words
+    bool extraButton;
+    int height;
+};
+
+TEST_F(PreviewInBrowser, TheBoxComesOutAsSetAndNothingIsHidden)
+{
+    // The row of boxes is measured as the page lays it out: each box its set
+    // size inside its border, the three at one top and bottom, and nothing
+    // of them or of the hot words outside the overlay, which hides what
+    // overflows it. The designs without hot words come first: once a place
+    // is chosen, one of the two stays chosen.
+    const BoxDesign designs[] = {
+        {"1", nullptr, true, 40},  {"5", nullptr, true, 20},  {"0", "rb1", true, 20}, {"1", "rb1", false, 25},
+        {"5", "rb1", true, 36},    {"5", "rb1", false, 60},   {"0", "rb2", true, 47}, {"1", "rb2", true, 36},
+        {"5", "rb2", false, 60},   {"5", "rb2", true, 33},
+    };
+    const QStringList words{QStringLiteral("热搜词："), QStringLiteral("iPhone 15"), QStringLiteral("T恤 短袖"),
+                            QStringLiteral("a，b")};
+    const QString extraAddress = QStringLiteral("http://shop.example/sale?id=1");
+    set("mmoreci", QStringLiteral("热搜词：， iPhone 15 ，T恤 短袖\r\n\"a，b\"，，"));
+    set("edtchaolianjie", extraAddress);
+
+    for (const BoxDesign &d : designs) {
+        const int border = QString::fromLatin1(d.border).toInt();
+        SCOPED_TRACE(testing::Message() << "border " << border << ", " << (d.place ? d.place : "none") << ", extra "
+                                        << d.extraButton << ", height " << d.height);
+        set("cbbxiankuan", QString::fromLatin1(d.border));
+        set("edtsousuogao", QString::number(d.height));
+        if (d.place)
+            childOf<QAbstractButton>(window.get(), d.place)->click();
+        childOf<QAbstractButton>(window.get(), "chk2")->setChecked(d.extraButton);
+        ASSERT_TRUE(composeAndShow());
+
+        const QJsonObject page = QJsonDocument::fromJson(fromApplicationWorld(preview, QStringLiteral(R"(JSON.stringify((() => {
+  const form = document.forms[0], overlay = form.parentElement.getBoundingClientRect();
+  const box = e => { const r = e.getBoundingClientRect(), s = getComputedStyle(e);
+      return { width: r.width, height: r.height, top: r.top, bottom: r.bottom,
+               inside: r.top >= overlay.top && r.bottom <= overlay.bottom,
+               padding: [s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft].join(' ') }; };
+  const extra = form.querySelector(':scope > a');
+  return {
+    text: box(form.elements.keyword), submit: box(form.elements.submit),
+    extra: extra && Object.assign(box(extra), { tag: extra.tagName, href: extra.href, target: extra.target,
+        caption: extra.textContent, editable: extra.isContentEditable || extra.matches('input, textarea, select'),
+        controls: extra.querySelectorAll('input, textarea, select, button').length }),
+    links: Array.from(form.querySelectorAll(':scope div a'), a => Object.assign(box(a),
+        { keyword: new URL(a.href).searchParams.get('keyword'), text: a.textContent })),
+    controls: form.elements.length };
+})()))")).toString().toUtf8()).object();
+
+        const int boxHeight = d.height + 2 * border;
+        const QJsonObject text = page["text"].toObject(), submit = page["submit"].toObject();
+        EXPECT_EQ(text["width"].toDouble(), 200 + 2 * border);   // edtwenbenkuan, the indent inside it
+        EXPECT_EQ(text["height"].toDouble(), boxHeight);
+        EXPECT_EQ(text["padding"].toString(), QStringLiteral("0px 0px 0px 10px"));
+        EXPECT_EQ(submit["width"].toDouble(), 70);                // edtanniukuan overall
+        EXPECT_EQ(submit["height"].toDouble(), boxHeight);
+        QList<QJsonObject> boxes{text, submit};
+        EXPECT_EQ(page["controls"].toInt(), 2);   // the extra button takes no typing and sends nothing
+
+        const QJsonValue extra = page["extra"];
+        ASSERT_EQ(extra.isObject(), d.extraButton);
+        if (d.extraButton) {
+            EXPECT_EQ(extra["tag"].toString(), QStringLiteral("A"));
+            EXPECT_EQ(extra["href"].toString(), extraAddress);
+            EXPECT_EQ(extra["target"].toString(), QStringLiteral("_blank"));
+            EXPECT_EQ(extra["caption"].toString(), QStringLiteral("清仓热卖"));
+            EXPECT_FALSE(extra["editable"].toBool());
+            EXPECT_EQ(extra["controls"].toInt(), 0);
+            EXPECT_EQ(extra["width"].toDouble(), 80 + 2 * border);   // edtshoucangkuan inside its border
+            EXPECT_EQ(extra["height"].toDouble(), boxHeight);
+            boxes << extra.toObject();
+        }
+        for (const QJsonObject &b : boxes) {
+            EXPECT_EQ(b["top"].toDouble(), text["top"].toDouble());
+            EXPECT_EQ(b["bottom"].toDouble(), text["bottom"].toDouble());
+            EXPECT_TRUE(b["inside"].toBool());
+        }
+
+        const QJsonArray links = page["links"].toArray();
+        ASSERT_EQ(links.size(), d.place ? words.size() : 0);
+        for (qsizetype i = 0; i < links.size(); ++i) {
+            EXPECT_EQ(links[i]["keyword"].toString(), words[i]);
+            EXPECT_EQ(links[i]["text"].toString(), words[i]);
+            EXPECT_TRUE(links[i]["inside"].toBool()) << words[i].toStdString();
+            // Above the boxes or below them, as chosen.
+            EXPECT_EQ(links[i]["top"].toDouble() < text["top"].toDouble(), QByteArray(d.place) == "rb1");
+        }
+    }
 }
 
 } // namespace

@@ -151,12 +151,12 @@ TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
         {"sizes and offsets as typed",
          [](SearchBoxSettings &s) {
              s.edtzdygao = " $96";
-             s.edtzdykuan = "wide";
+             s.edtzdykuan = " 1e3 ";
              s.edttop = "-20";
              s.edtleft = "abc";
              s.edtsousuogao = "0x10";
          },
-         R"(<div style="overflow:hidden;height: $96px;width:widepx;background-color:#ccc">)",
+         R"(<div style="overflow:hidden;height: $96px;width: 1e3 px;background-color:#ccc">)",
          R"(<div style="height:56px;overflow:hidden;position:relative;top:-170px;left:abcpx;">)"},
         {"custom HTML without a line end",
          [](SearchBoxSettings &s) { s.mmozidingyi = "<p>x</p>"; }, defaultTag, defaultOverlay},
@@ -169,7 +169,7 @@ TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
              s.rb1 = s.chk2 = true;
              s.mmoreci = "a，</div><div>";
          },
-         defaultTag, defaultOverlay},
+         defaultTag, QString(defaultOverlay).replace("height:80px", "height:82px")},
     };
     for (const PartsCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -154,8 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PatchedLikeFreshLoad, ::testing::Values(
            [](SearchBoxSettings &s) { s.rb1 = false; s.rb2 = true; }},
     Change{"Offsets", none, [](SearchBoxSettings &s) { s.edttop = "-30"; s.edtleft = "120"; }},
     Change{"CustomAreaSize", none, [](SearchBoxSettings &s) { s.edtzdykuan = "990"; s.edtzdygao = "220"; }},
-    Change{"CustomAreaWidthAsTyped", none, [](SearchBoxSettings &s) { s.edtzdykuan = "auto;border:2px solid red"; }},
-    Change{"CustomAreaWidthWithQuote", [](SearchBoxSettings &s) { s.edtzdykuan = "950\" title=\"x"; },
+    // The width must read as a positive number; it goes in as typed.
+    Change{"CustomAreaWidthAsTyped", none, [](SearchBoxSettings &s) { s.edtzdykuan = " 1e3 "; }},
+    Change{"CustomAreaWidthFromTyped", [](SearchBoxSettings &s) { s.edtzdykuan = " +950 "; },
            [](SearchBoxSettings &s) { s.edtzdykuan = "960"; }}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -32,9 +32,9 @@ const char *const Usage =
     "                        20, or 400 while the height is 400 or empty)\n"
     "\n"
     "Exit status: 0 converted; 1 the width or height is not a number (the message\n"
-    "is on standard error); 2 bad arguments, an input that cannot be read, is not\n"
-    "text or is larger than 256 MiB, output that cannot be written, or not enough\n"
-    "memory.\n";
+    "is on standard error); 2 bad arguments, a width, height or converted height\n"
+    "of zero or less, an input that cannot be read, is not text or is larger than\n"
+    "256 MiB, output that cannot be written, or not enough memory.\n";
 
 int usageError(const QString &problem)
 {
@@ -100,6 +100,9 @@ int run()
             : convertedHeightAfter(in.height, parser.value(height), in.convertedHeight);
         in.height = parser.value(height);
         writeStdout(BannerConverter(in).toUtf8());
+    } catch (const SizeError &e) {
+        writeStderr(withFullStop(e.message()));
+        return 2;
     } catch (const ConversionError &e) {
         writeStderr(withFullStop(e.message()));
         return 1;

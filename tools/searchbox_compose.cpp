@@ -38,8 +38,10 @@ const char *const Usage =
     "\n"
     "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
     "message is on standard error); 2 bad arguments, a bad settings file or one\n"
-    "larger than 256 MiB, a code that would be larger than 256 MiB, output that\n"
-    "cannot be written, or not enough memory.\n";
+    "larger than 256 MiB, a size that would make a block of no size (a custom-area\n"
+    "width that is not a positive number, a banner height or converted height of\n"
+    "zero or less), a code that would be larger than 256 MiB, output that cannot\n"
+    "be written, or not enough memory.\n";
 
 } // namespace
 
@@ -100,6 +102,9 @@ int run()
             out = extractedCode(out, *scene, edition, settings.edtzdykuan, settings.edtzdygao);
         }
         writeStdout(out.toUtf8());
+    } catch (const SizeError &e) {
+        writeStderr(withFullStop(e.message()));
+        return 2;
     } catch (const ConversionError &e) {
         writeStderr(withFullStop(e.message()));
         return 1;

@@ -1,4 +1,4 @@
-#include "banner/decimaltext.h"
+#include "base/decimaltext.h"
 
 #include "base/errors.h"
 
@@ -136,4 +136,33 @@ QString decimalForCode(const QString &text, QChar separator)
     QString number = text.mid(from, to - from);
     number.replace(separator, u'.');
     return number;
+}
+
+namespace {
+
+SizeError notPositive(const QString &name, const QString &text)
+{
+    return SizeError(QStringLiteral("%1: '%2' is not a positive size").arg(name, text));
+}
+
+} // namespace
+
+long double positiveSize(const QString &name, const QString &text, QChar separator)
+{
+    const long double size = textToFloat(text, separator);
+    if (!(size > 0))
+        throw notPositive(name, text);
+    return size;
+}
+
+void refuseNonPositiveCssSize(const QString &name, const QString &text)
+{
+    long double size = 1;
+    try {
+        size = textToFloat(text, u'.');
+    } catch (const ConversionError &) {
+        return;   // not a number a browser reads: no size at all, as before
+    }
+    if (!(size > 0))
+        throw notPositive(name, text);
 }

@@ -28,3 +28,15 @@ QString floatToText(long double value);
 // trailing spaces, and with a period in place of the regional separator.
 // For a text that textToFloat reads.
 QString decimalForCode(const QString &text, QChar separator = regionalDecimalSeparator());
+
+// A size that goes into the code, read as textToFloat reads it: throws its
+// ConversionError for a text that is not a number, and SizeError
+// "<name>: '<text>' is not a positive size" for zero or less, which no box
+// can be. Returns the size.
+long double positiveSize(const QString &name, const QString &text, QChar separator = regionalDecimalSeparator());
+
+// For a size that goes into the code as typed, in front of "px": throws
+// SizeError "<name>: '<text>' is not a positive size" when a browser
+// reads the text as zero or a negative number (with a period, the only
+// separator CSS knows). Any other text is left to the caller.
+void refuseNonPositiveCssSize(const QString &name, const QString &text);

@@ -1,0 +1,65 @@
+#include "compose/hotwords.h"
+
+namespace {
+
+constexpr QChar Comma = u'\uFF0C';
+constexpr QChar Quote = u'"';
+
+bool isBlank(QChar c)
+{
+    return c.unicode() >= 1 && c.unicode() <= 0x20;
+}
+
+bool endsWord(QChar c)
+{
+    return c == Comma || c == u'\r' || c == u'\n';
+}
+
+} // namespace
+
+QStringList hotWordsOf(const QString &memo)
+{
+    const qsizetype nul = memo.indexOf(QChar(u'\0'));
+    const QStringView s = nul < 0 ? QStringView(memo) : QStringView(memo).left(nul);
+    const qsizetype n = s.size();
+    QStringList words;
+    qsizetype p = 0;
+    while (p < n) {
+        while (p < n && isBlank(s[p]))
+            ++p;
+        if (p == n)
+            break;
+        QString word;
+        if (s[p] == Quote) {
+            // A quoted word, as the memo has always read one; whatever
+            // follows its closing quote starts the next word.
+            for (++p; p < n; ++p) {
+                if (s[p] == Quote) {
+                    if (p + 1 < n && s[p + 1] == Quote) {
+                        ++p;
+                    } else {
+                        ++p;
+                        break;
+                    }
+                }
+                word += s[p];
+            }
+        } else {
+            const qsizetype start = p;
+            while (p < n && !endsWord(s[p]))
+                ++p;
+            word = s.mid(start, p - start).toString();
+            qsizetype end = word.size();
+            while (end > 0 && isBlank(word[end - 1]))
+                --end;
+            word.truncate(end);
+        }
+        if (!word.isEmpty())
+            words << word;
+        while (p < n && isBlank(s[p]) && !endsWord(s[p]))
+            ++p;
+        if (p < n && s[p] == Comma)
+            ++p;
+    }
+    return words;
+}
