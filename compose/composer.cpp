@@ -200,6 +200,15 @@ qint64 utf8Size(QStringView text)
     return size;
 }
 
+// How many bytes the text takes in the code: in UTF-8, with each lone CR or LF
+// grown to the CR LF that the code's line list writes. Within a hot-word link
+// a word's texts stand between markup characters, so their breaks pair up
+// exactly as they do in the whole code.
+qint64 codeSize(QStringView text)
+{
+    return utf8Size(text) + (sizeWithCrLfBreaks(text) - text.size());
+}
+
 QString composeCode(const SearchBoxSettings &settings)
 {
     // The conversions run in this order, so the first bad text is the one reported.
@@ -276,11 +285,11 @@ qint64 searchBoxCodeSize(const SearchBoxSettings &settings, qint64 limit)
         // A link is the same markup and texts for every word, with the word in
         // its address and as its text; it is followed by CR LF.
         const SearchBoxSettings escaped = withAttributeQuotes(settings);
-        const qint64 linkWithoutWord = utf8Size(hotWordLink(escaped, QString())) + 2;
+        const qint64 linkWithoutWord = codeSize(hotWordLink(escaped, QString())) + 2;
         for (const QString &word : hotWordsOf(settings.mmoreci)) {
             if (size > limit)
                 break;
-            size += linkWithoutWord + utf8Size(keywordInAddress(word)) + utf8Size(linkText(word));
+            size += linkWithoutWord + codeSize(keywordInAddress(word)) + codeSize(linkText(word));
         }
     }
     return size;

@@ -491,7 +491,8 @@ TEST(CodeSize, IsTheComposedCodesSizeInUtf8)
     std::vector<SearchBoxSettings> designs(6);
     designs[1].rb1 = true;
     designs[1].mmoreci = QStringLiteral("a&b，<c>，\"引 号\"，😀\r\n%x\n");
-    designs[1].cbbfont = QStringLiteral("\"Microsoft YaHei\"");
+    designs[1].cbbfont = QStringLiteral("\"Microsoft YaHei\"\r");   // a break repeated in every link
+    designs[1].mmoreci += QStringLiteral("，\"\n两行\r\"");   // a quoted word's own breaks
     designs[1].edtshop = QStringLiteral("https://店.example/?q=\"x\"");
     designs[2].rb2 = designs[2].chk2 = true;
     designs[2].mmozidingyi = QStringLiteral("<p>\u00E9</p>\r<b>\n</b>\r\n😀\n\r");
