@@ -15,10 +15,17 @@ private:
     QString m_message;
 };
 
-// A setting's text that does not read as a number.
+// A setting's text that does not read as a number. The message names the
+// text; the setting's key, when known, says whose text it is, so that the
+// window can put the field's caption in front.
 class ConversionError : public AppError {
 public:
     using AppError::AppError;
+    ConversionError(const QString &message, const QString &setting) : AppError(message), m_setting(setting) {}
+    const QString &setting() const { return m_setting; }
+
+private:
+    QString m_setting;
 };
 
 // The preset database could not be opened or read.

@@ -198,10 +198,10 @@ QString composeCode(const SearchBoxSettings &settings)
     // The conversions run in this order, so the first bad text is the one reported.
     // Each is converted in a statement of its own to keep that order. They read
     // the texts as typed, so that an error names the text the seller sees.
-    const std::int32_t textInputWidth = textToInt(settings.edtwenbenkuan);
-    const std::int32_t leftIndent = textToInt(settings.edtzuosuojin);
-    const std::int32_t boxHeight = textToInt(settings.edtsousuogao);
-    const std::int32_t borderWidth = textToInt(settings.cbbxiankuan);
+    const std::int32_t textInputWidth = settingToInt(settings.edtwenbenkuan, "edtwenbenkuan");
+    const std::int32_t leftIndent = settingToInt(settings.edtzuosuojin, "edtzuosuojin");
+    const std::int32_t boxHeight = settingToInt(settings.edtsousuogao, "edtsousuogao");
+    const std::int32_t borderWidth = settingToInt(settings.cbbxiankuan, "cbbxiankuan");
     const std::int32_t contentWidth = wrappingSub(textInputWidth, leftIndent);
     const std::int32_t submitHeight = wrappingAdd(boxHeight, wrappingMul(2, borderWidth));
 
@@ -227,8 +227,8 @@ QString composeCode(const SearchBoxSettings &settings)
         box.setText(formHead(escaped) + box.text() + QStringLiteral("</form>"));
 
     const std::int32_t overlayHeight = wrappingAdd(boxHeight, 40);
-    const std::int32_t top = textToInt(settings.edttop);
-    const std::int32_t customAreaHeight = textToInt(settings.edtzdygao);
+    const std::int32_t top = settingToInt(settings.edttop, "edttop");
+    const std::int32_t customAreaHeight = settingToInt(settings.edtzdygao, "edtzdygao");
     const std::int32_t overlayTop = wrappingSub(top, customAreaHeight);
 
     LineList code;

@@ -259,7 +259,7 @@ TEST_F(Extraction, ConvertedHeightFollowsTheCustomAreaHeight)
     const QString before = clipboardText();
     child<QLineEdit>("edtzdygao")->setText(QString());
     extract();
-    EXPECT_EQ(informations(), QStringList{"error:'' is not a valid integer value."});
+    EXPECT_EQ(informations(), QStringList{"error:高度: '' is not a valid integer value."});
     EXPECT_EQ(clipboardText(), before);
 }
 
@@ -270,9 +270,9 @@ TEST_F(Extraction, ConversionErrorEndsTheExtraction)
     struct Case {
         QString width, height, error;
     } cases[] = {
-        {"", "150", "'' is not a valid floating point value."},
-        {"wide", "150", "'wide' is not a valid floating point value."},
-        {"wide", "1 50", "'1 50' is not a valid integer value."},   // the height's error comes first
+        {"", "150", "宽度: '' is not a valid floating point value."},
+        {"wide", "150", "宽度: 'wide' is not a valid floating point value."},
+        {"wide", "1 50", "高度: '1 50' is not a valid integer value."},   // the height's error comes first
     };
     for (const Case &c : cases) {
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));

@@ -1,6 +1,7 @@
-// The window's language follows the locale: the program's messages and Qt's
-// own dialogs speak it. Under a locale the program has no catalogue for, the
-// window speaks its own Chinese, and Qt's dialogs with it.
+// The window's language follows the locale: its menus, the program's messages
+// and Qt's own dialogs speak it. Under a locale the program has no catalogue
+// for, the window speaks its own Chinese, and Qt's dialogs with it.
+#include "base/appinfo.h"
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
 #include "tests/support/children.h"
@@ -13,6 +14,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTranslator>
 
@@ -35,19 +38,27 @@ protected:
     WorkDir work;
 };
 
-TEST_F(WindowLanguage, MessagesAndQtsDialogsFollowTheLocale)
+TEST_F(WindowLanguage, MenusMessagesAndQtsDialogsFollowTheLocale)
 {
+    const QStringList chineseMenus = {"官方网站(&W)", "★视频教程★(&V)", "检测更新(&N)", "关于软件(&A)", "淘宝网店(&T)",
+                                      "设计(&D)", "工具(&L)", "新建"};
+    const QStringList englishMenus = {"&Website", "★&Video Tutorials★", "Check for &New Version", "&About",
+                                      "Our &Taobao Shop", "&Design", "Too&ls", "New"};
     struct Case {
         QLocale locale;
         QString okButton;
         QString conversionError;
+        QStringList menus;
+        const char *title;
     } cases[] = {
-        {QLocale::c(), QStringLiteral("确定"), QStringLiteral("'40 ' is not a valid integer value.")},
-        {QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("确定"), QStringLiteral("“40 ”不是有效的整数。")},
+        {QLocale::c(), QStringLiteral("确定"), QStringLiteral("高度: '40 ' is not a valid integer value."), chineseMenus,
+         AppInfo::NameZh},
+        {QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("确定"), QStringLiteral("高度：“40 ”不是有效的整数。"),
+         chineseMenus, AppInfo::NameZh},
         {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("OK"),
-         QStringLiteral("'40 ' is not a valid integer value.")},
+         QStringLiteral("Height: '40 ' is not a valid integer value."), englishMenus, AppInfo::NameEn},
         {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("确定"),
-         QStringLiteral("'40 ' is not a valid integer value.")},
+         QStringLiteral("高度: '40 ' is not a valid integer value."), chineseMenus, AppInfo::NameZh},
     };
     for (const Case &c : cases) {
         installWindowTranslations(c.locale);
@@ -59,6 +70,13 @@ TEST_F(WindowLanguage, MessagesAndQtsDialogsFollowTheLocale)
         child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("40 "));
         child<QAbstractButton>("btn1")->click();
         EXPECT_EQ(dialogs.errors(), QStringList{c.conversionError}) << c.locale.name().toStdString();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].caption, QString::fromUtf8(c.title)) << c.locale.name().toStdString();
+        QStringList menus;
+        for (const QAction *menu : child<QMenuBar>("mm1")->actions())
+            menus << menu->text();
+        menus << child<QMenu>("N9")->actions().value(0)->text();   // 新建
+        EXPECT_EQ(menus, c.menus) << c.locale.name().toStdString();
         TearDown();
     }
 }
