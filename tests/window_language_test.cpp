@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -77,6 +79,37 @@ TEST_F(WindowLanguage, MenusMessagesAndQtsDialogsFollowTheLocale)
             menus << menu->text();
         menus << child<QMenu>("N9")->actions().value(0)->text();   // 新建
         EXPECT_EQ(menus, c.menus) << c.locale.name().toStdString();
+        TearDown();
+    }
+}
+
+// A design file that does not read is one sentence in the window's language,
+// naming the file and the reader's reason; under C the message keeps its
+// English words, byte for byte.
+TEST_F(WindowLanguage, ABadDesignFileIsOneSentenceInTheWindowsLanguage)
+{
+    const QString path = work.file(QStringLiteral("bad.json"));
+    QFile bad(path);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(R"({"edtshop": "x" )");
+    bad.close();
+    struct Case {
+        QLocale locale;
+        QString error;
+    } cases[] = {
+        {QLocale::c(), QStringLiteral("Cannot open design file \"%1\". malformed JSON at offset 16: unterminated object.")},
+        {QLocale(QLocale::Chinese, QLocale::China),
+         QStringLiteral("无法打开设计文件“%1”：JSON 格式错误，第 16 个字节处：对象没有结束。")},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         QStringLiteral("Cannot open design file \"%1\". malformed JSON at offset 16: unterminated object.")},
+    };
+    for (const Case &c : cases) {
+        installWindowTranslations(c.locale);
+        window = std::make_unique<Tfrmsearch>();
+        dialogs.clear();
+        dialogs.fileAnswers.push_back(path);
+        child<QAction>("N11")->trigger();
+        EXPECT_EQ(dialogs.errors(), QStringList{c.error.arg(path)}) << c.locale.name().toStdString();
         TearDown();
     }
 }

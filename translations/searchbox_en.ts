@@ -116,6 +116,18 @@
         <source>字体：</source>
         <translation>Font:</translation>
     </message>
+    <message>
+        <source>边线宽</source>
+        <translation>Border width</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
 </context>
 <context>
     <name>ConverterPreview</name>
@@ -586,6 +598,14 @@ Load the preview again?</translation>
     <message>
         <source>密码﹝%1﹞</source>
         <translation>Password: %1</translation>
+    </message>
+    <message>
+        <source>店铺类型</source>
+        <translation>Shop type</translation>
+    </message>
+    <message>
+        <source>应用场景</source>
+        <translation>Used in</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,18 @@
         <source>字体：</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>边线宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConverterPreview</name>
@@ -585,6 +597,14 @@
     </message>
     <message>
         <source>密码﹝%1﹞</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>店铺类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用场景</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
