@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>下载</source>
-        <translation>Download</translation>
+        <translation>Get</translation>
     </message>
     <message>
         <source>文本框</source>
@@ -447,7 +447,7 @@ Load the preview again?</translation>
     </message>
     <message>
         <source>调试 </source>
-        <translation>Preview </translation>
+        <translation>Show</translation>
     </message>
     <message>
         <source>实时预览</source>
@@ -455,7 +455,7 @@ Load the preview again?</translation>
     </message>
     <message>
         <source>提取</source>
-        <translation>Extract</translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>颜色设置</source>
@@ -487,7 +487,7 @@ Load the preview again?</translation>
     </message>
     <message>
         <source>进入空间</source>
-        <translation>Open image space</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>方便i调用图片空间中的相关图片信息</source>
