@@ -2,6 +2,7 @@
 // and Qt's own dialogs speak it. Under a locale the program has no catalogue
 // for, the window speaks its own Chinese, and Qt's dialogs with it.
 #include "base/appinfo.h"
+#include "gui/addresses.h"
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
 #include "tests/support/children.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTranslator>
+#include <QUrl>
 
 #include <memory>
 
@@ -52,15 +54,16 @@ TEST_F(WindowLanguage, MenusMessagesAndQtsDialogsFollowTheLocale)
         QString conversionError;
         QStringList menus;
         const char *title;
+        const char *helpPage;
     } cases[] = {
         {QLocale::c(), QStringLiteral("确定"), QStringLiteral("高度: '40 ' is not a valid integer value."), chineseMenus,
-         AppInfo::NameZh},
+         AppInfo::NameZh, "index.html"},
         {QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("确定"), QStringLiteral("高度：“40 ”不是有效的整数。"),
-         chineseMenus, AppInfo::NameZh},
+         chineseMenus, AppInfo::NameZh, "index.html"},
         {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("OK"),
-         QStringLiteral("Height: '40 ' is not a valid integer value."), englishMenus, AppInfo::NameEn},
+         QStringLiteral("Height: '40 ' is not a valid integer value."), englishMenus, AppInfo::NameEn, "index.en.html"},
         {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("确定"),
-         QStringLiteral("高度: '40 ' is not a valid integer value."), chineseMenus, AppInfo::NameZh},
+         QStringLiteral("高度: '40 ' is not a valid integer value."), chineseMenus, AppInfo::NameZh, "index.html"},
     };
     for (const Case &c : cases) {
         installWindowTranslations(c.locale);
@@ -79,6 +82,7 @@ TEST_F(WindowLanguage, MenusMessagesAndQtsDialogsFollowTheLocale)
             menus << menu->text();
         menus << child<QMenu>("N9")->actions().value(0)->text();   // 新建
         EXPECT_EQ(menus, c.menus) << c.locale.name().toStdString();
+        EXPECT_EQ(QUrl(Addresses::homePage()).fileName(), QLatin1String(c.helpPage)) << c.locale.name().toStdString();
         TearDown();
     }
 }
