@@ -180,6 +180,10 @@
         <source>The file is not UTF-8 text.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stream write error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

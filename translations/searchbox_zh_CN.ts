@@ -184,6 +184,10 @@
         <source>The file is not UTF-8 text.</source>
         <translation>文件不是 UTF-8 文本</translation>
     </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>写入数据流出错</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
