@@ -107,7 +107,11 @@ QString Tfrmtonglan3::convertedCode() const
     in.convertedHeight = ui->edt3->text();
     in.code = memoText(ui->mmo1);
     in.previousOutput = m_output;
-    return BannerConverter(in);
+    try {
+        return BannerConverter(in);
+    } catch (const ConversionError &e) {
+        throw ConversionError(e.message(), ui->edt1->objectName());   // only the width is read as a number
+    }
 }
 
 void Tfrmtonglan3::convertAndCopy()
@@ -131,7 +135,11 @@ void Tfrmtonglan3::followHeight()
     // The height the converted height was last derived from moves on even when
     // the new one fails: the field holds it all the same.
     const QString before = std::exchange(m_height, ui->edt2->text());
-    ui->edt3->setText(convertedHeightAfter(before, m_height, ui->edt3->text()));
+    try {
+        ui->edt3->setText(convertedHeightAfter(before, m_height, ui->edt3->text()));
+    } catch (const ConversionError &e) {
+        throw ConversionError(e.message(), ui->edt2->objectName());
+    }
 }
 
 void Tfrmtonglan3::explainConvertedHeight()

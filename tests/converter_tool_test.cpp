@@ -105,7 +105,7 @@ TEST_F(ConverterTool, PreviewShowsTheConvertedCodeWithoutScriptsAndCopiesNothing
     childOf<QAbstractButton>(converter, "btn2")->click();
     EXPECT_EQ(converter->preview(), preview);
     EXPECT_EQ(preview->pagePath(), path);
-    EXPECT_EQ(dialogs.errors(), QStringList{"'wide' is not a valid floating point value."});
+    EXPECT_EQ(dialogs.errors(), QStringList{"版块宽度: 'wide' is not a valid floating point value."});
 }
 
 } // namespace

@@ -69,11 +69,11 @@ TEST_F(Converter, HeightDrivesTheConvertedHeight)
     EXPECT_TRUE(dialogs.messages.empty());
     type("edt2", "$190");   // every keystroke that leaves a bad text reports it: here "$"
     EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("380"));
-    EXPECT_EQ(dialogs.errors(), QStringList{"'$' is not a valid integer value."});
+    EXPECT_EQ(dialogs.errors(), QStringList{"版块高度: '$' is not a valid integer value."});
 
     dialogs.clear();
     type("edt2", "150.5");
-    EXPECT_EQ(dialogs.errors(), (QStringList{"'150.' is not a valid integer value.", "'150.5' is not a valid integer value."}));
+    EXPECT_EQ(dialogs.errors(), (QStringList{"版块高度: '150.' is not a valid integer value.", "版块高度: '150.5' is not a valid integer value."}));
     EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("130"));   // from "150", the last good text
 
     // Writing the text the field already holds is no change.
@@ -93,7 +93,7 @@ TEST_F(Converter, ConvertCopiesTheBannerAndKeepsItOnFailure)
 
     child<QLineEdit>("edt1")->setText(QStringLiteral("wide"));
     child<QAbstractButton>("btn1")->click();
-    EXPECT_EQ(dialogs.errors(), QStringList{"'wide' is not a valid floating point value."});
+    EXPECT_EQ(dialogs.errors(), QStringList{"版块宽度: 'wide' is not a valid floating point value."});
     EXPECT_EQ(window->output(), banner);
     EXPECT_EQ(clipboardText(), banner);
 }
