@@ -47,7 +47,7 @@ QString BannerConverter(const BannerInputs &in, QChar separator)
     // All three offsets first, whatever the edition: a bad width, or one of
     // no size, stops here. The code gets periods: the basic offset re-reads
     // the printed professional offset with one.
-    const long double width = positiveSize(QStringLiteral("Width"), in.width, separator);
+    const long double width = positiveSize(QLatin1String(SizeNames::Width), in.width, separator);
     const QString tmallOffset = floatToText((width - 990) * 0.5L);
     const QString professionalOffset = floatToText((width - 950) * 0.5L);
     const QString basicOffset = floatToText(textToFloat(professionalOffset, u'.') + 200);
@@ -57,8 +57,8 @@ QString BannerConverter(const BannerInputs &in, QChar separator)
         return in.previousOutput;
 
     // A block of no height, or a negative one, shows nothing of the code.
-    refuseNonPositiveCssSize(QStringLiteral("Height"), in.height);
-    refuseNonPositiveCssSize(QStringLiteral("Converted height (the height minus 20)"), in.convertedHeight);
+    refuseNonPositiveCssSize(QLatin1String(SizeNames::Height), in.height);
+    refuseNonPositiveCssSize(QLatin1String(SizeNames::ConvertedHeight), in.convertedHeight);
     switch (*in.edition) {
     case ShopEdition::Tmall:
         return banner(Tmall, in, codeWidth, tmallOffset);

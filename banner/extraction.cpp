@@ -1,6 +1,19 @@
 #include "banner/extraction.h"
 
-const QString ChooseSceneMessage = QStringLiteral("请先在“应用场景”中选择店招或自定义，再提取代码！");
+#include <QCoreApplication>
+
+namespace {
+
+const char ChooseSceneText[] = QT_TRANSLATE_NOOP("Extraction", "请先在“应用场景”中选择店招或自定义，再提取代码！");
+
+} // namespace
+
+const QString ChooseSceneMessage = QString::fromUtf8(ChooseSceneText);
+
+QString chooseSceneMessageInWindowLanguage()
+{
+    return QCoreApplication::translate("Extraction", ChooseSceneText);
+}
 
 std::optional<ExtractionScene> sceneAt(int position)
 {

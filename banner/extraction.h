@@ -25,5 +25,7 @@ std::optional<ShopEdition> editionAt(int position);
 QString extractedCode(const QString &code, ExtractionScene scene, ShopEdition edition, const QString &width,
                       const QString &height);
 
-// Said instead of copying when the scene drop-down names neither scene.
+// Said instead of copying when the scene drop-down names neither scene. The
+// tools say it as written; the window in its own language.
 extern const QString ChooseSceneMessage;
+QString chooseSceneMessageInWindowLanguage();

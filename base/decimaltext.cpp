@@ -142,7 +142,10 @@ namespace {
 
 SizeError notPositive(const QString &name, const QString &text)
 {
-    return SizeError(QStringLiteral("%1: '%2' is not a positive size").arg(name, text));
+    return SizeError(name,
+                     QCoreApplication::translate("DecimalText", "%1: '%2' is not a positive size")
+                         .arg(QCoreApplication::translate("DecimalText", name.toUtf8().constData()), text),
+                     QCoreApplication::translate("DecimalText", "'%1' is not a positive size").arg(text));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QtGlobal>
 
 // Decimal numbers as the banner converter reads and prints them. The seller
 // types them with the decimal separator of the regional settings; the code
@@ -28,6 +29,15 @@ QString floatToText(long double value);
 // trailing spaces, and with a period in place of the regional separator.
 // For a text that textToFloat reads.
 QString decimalForCode(const QString &text, QChar separator = regionalDecimalSeparator());
+
+// The names of the banner's sizes, as a SizeError gives them in front of its
+// message (translated there) and in name().
+namespace SizeNames {
+inline constexpr const char *Width = QT_TRANSLATE_NOOP("DecimalText", "Width");
+inline constexpr const char *Height = QT_TRANSLATE_NOOP("DecimalText", "Height");
+inline constexpr const char *ConvertedHeight =
+    QT_TRANSLATE_NOOP("DecimalText", "Converted height (the height minus 20)");
+} // namespace SizeNames
 
 // A size that goes into the code, read as textToFloat reads it: throws its
 // ConversionError for a text that is not a number, and SizeError

@@ -77,6 +77,15 @@ std::int32_t textToInt(const QString &text)
     throw ConversionError(QCoreApplication::translate("IntegerText", "'%1' is not a valid integer value").arg(text));
 }
 
+std::int32_t settingToInt(const QString &text, const char *settingKey)
+{
+    try {
+        return textToInt(text);
+    } catch (const ConversionError &e) {
+        throw ConversionError(e.message(), QLatin1String(settingKey));
+    }
+}
+
 QString intToText(std::int32_t value)
 {
     return QString::number(value);

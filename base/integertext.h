@@ -9,6 +9,9 @@
 // ConversionError("'<text>' is not a valid integer value") otherwise.
 std::int32_t textToInt(const QString &text);
 
+// textToInt for a design setting's text: its error carries the setting's key.
+std::int32_t settingToInt(const QString &text, const char *settingKey);
+
 // Whole number as plain decimal digits, "-" in front when negative.
 QString intToText(std::int32_t value);
 

@@ -9,7 +9,14 @@
 
 namespace {
 
-bool installCatalogue(const QLocale &locale, const QString &name, const QString &folder)
+QString &installedProgramLanguage()
+{
+    static QString language;
+    return language;
+}
+
+// Sets `language` to the installed catalogue's language (lrelease writes it).
+bool installCatalogue(const QLocale &locale, const QString &name, const QString &folder, QString *language = nullptr)
 {
     // The C and POSIX locales keep the texts as written, whatever LANGUAGE
     // asks for, as the C library's own messages do.
@@ -23,6 +30,8 @@ bool installCatalogue(const QLocale &locale, const QString &name, const QString 
     // A catalogue with nothing translated yet still chooses the language;
     // Qt declines to install it, which changes no text.
     QCoreApplication::installTranslator(translator);
+    if (language)
+        *language = translator->language();
     return true;
 }
 
@@ -43,7 +52,13 @@ bool installQtTranslations(const QLocale &locale)
 
 bool installProgramTranslations(const QLocale &locale)
 {
-    return installCatalogue(locale, QStringLiteral("searchbox"), translationsFolder());
+    installedProgramLanguage().clear();
+    return installCatalogue(locale, QStringLiteral("searchbox"), translationsFolder(), &installedProgramLanguage());
+}
+
+bool programSpeaksEnglish()
+{
+    return installedProgramLanguage().startsWith(u"en");
 }
 
 void installTranslations(const QLocale &locale)

@@ -19,6 +19,10 @@ QString translationsFolder();
 // QCoreApplication, as the two below do.
 bool installProgramTranslations(const QLocale &locale);
 
+// Whether the last catalogue installed above is the English one: the window
+// then speaks English, and the program's name is its English one.
+bool programSpeaksEnglish();
+
 // Installs Qt's own catalogue for the locale. Returns false when Qt has none
 // for it (English is Qt's own language).
 bool installQtTranslations(const QLocale &locale);

@@ -214,10 +214,10 @@ QString composeCode(const SearchBoxSettings &settings)
     // The conversions run in this order, so the first bad text is the one reported.
     // Each is converted in a statement of its own to keep that order. They read
     // the texts as typed, so that an error names the text the seller sees.
-    const std::int32_t textInputWidth = textToInt(settings.edtwenbenkuan);
-    const std::int32_t leftIndent = textToInt(settings.edtzuosuojin);
-    const std::int32_t boxHeight = textToInt(settings.edtsousuogao);
-    const std::int32_t borderWidth = textToInt(settings.cbbxiankuan);
+    const std::int32_t textInputWidth = settingToInt(settings.edtwenbenkuan, "edtwenbenkuan");
+    const std::int32_t leftIndent = settingToInt(settings.edtzuosuojin, "edtzuosuojin");
+    const std::int32_t boxHeight = settingToInt(settings.edtsousuogao, "edtsousuogao");
+    const std::int32_t borderWidth = settingToInt(settings.cbbxiankuan, "cbbxiankuan");
     const std::int32_t contentWidth = wrappingSub(textInputWidth, leftIndent);
     const std::int32_t submitHeight = wrappingAdd(boxHeight, wrappingMul(2, borderWidth));
 
@@ -247,19 +247,19 @@ QString composeCode(const SearchBoxSettings &settings)
     const std::int64_t borders = 2 * std::int64_t(borderWidth);
     const std::int64_t overflow = std::max<std::int64_t>(0, settings.rb1 || settings.rb2 ? borders : borders - 40);
     const std::int32_t overlayHeight = wrappingAdd(wrappingAdd(boxHeight, 40), std::int32_t(overflow));
-    const std::int32_t top = textToInt(settings.edttop);
-    const std::int32_t customAreaHeight = textToInt(settings.edtzdygao);
+    const std::int32_t top = settingToInt(settings.edttop, "edttop");
+    const std::int32_t customAreaHeight = settingToInt(settings.edtzdygao, "edtzdygao");
     const std::int32_t overlayTop = wrappingSub(top, customAreaHeight);
 
     // The custom area's width goes into the code as typed; it must read as a
     // positive number, as the banner reads it. Any refusal is a size of no
     // block: the code had taken such a width as it stood.
     try {
-        positiveSize(QStringLiteral("Width"), settings.edtzdykuan);
-    } catch (const SizeError &) {
-        throw;
+        positiveSize(QLatin1String(SizeNames::Width), settings.edtzdykuan);
+    } catch (const SizeError &e) {
+        throw e.of(QStringLiteral("edtzdykuan"));
     } catch (const ConversionError &e) {
-        throw SizeError(e.message());
+        throw SizeError(QString(), e.message(), e.message(), QStringLiteral("edtzdykuan"));
     }
 
     LineList code;

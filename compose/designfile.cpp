@@ -46,11 +46,11 @@ void writeDesignFile(const QString &path, const SearchBoxSettings &settings)
     // removes the temporary one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, file.errorString()));
     const QByteArray bytes = settingsToJson(settings);
     if (file.write(bytes) == bytes.size() && file.commit())
         return;
     if (file.error() == QFileDevice::RenameError)
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    throw FileError(QStringLiteral("Stream write error"));
+        throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    throw FileError(QCoreApplication::translate("DesignFile", "Stream write error"));
 }

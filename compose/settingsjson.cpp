@@ -19,12 +19,34 @@ namespace {
 
 } // namespace
 
+QString jsonProblem(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::NoError: break;
+    case QJsonParseError::UnterminatedObject: return QCoreApplication::translate("SettingsFile", "unterminated object");
+    case QJsonParseError::MissingNameSeparator: return QCoreApplication::translate("SettingsFile", "missing name separator");
+    case QJsonParseError::UnterminatedArray: return QCoreApplication::translate("SettingsFile", "unterminated array");
+    case QJsonParseError::MissingValueSeparator: return QCoreApplication::translate("SettingsFile", "missing value separator");
+    case QJsonParseError::IllegalValue: return QCoreApplication::translate("SettingsFile", "illegal value");
+    case QJsonParseError::TerminationByNumber: return QCoreApplication::translate("SettingsFile", "invalid termination by number");
+    case QJsonParseError::IllegalNumber: return QCoreApplication::translate("SettingsFile", "illegal number");
+    case QJsonParseError::IllegalEscapeSequence: return QCoreApplication::translate("SettingsFile", "invalid escape sequence");
+    case QJsonParseError::IllegalUTF8String: return QCoreApplication::translate("SettingsFile", "invalid UTF8 string");
+    case QJsonParseError::UnterminatedString: return QCoreApplication::translate("SettingsFile", "unterminated string");
+    case QJsonParseError::MissingObject: return QCoreApplication::translate("SettingsFile", "object is missing after a comma");
+    case QJsonParseError::DeepNesting: return QCoreApplication::translate("SettingsFile", "too deeply nested document");
+    case QJsonParseError::DocumentTooLarge: return QCoreApplication::translate("SettingsFile", "too large document");
+    case QJsonParseError::GarbageAtEnd: return QCoreApplication::translate("SettingsFile", "garbage at the end of the document");
+    }
+    return QJsonParseError{0, error}.errorString();
+}
+
 SearchBoxSettings settingsFromJson(const QByteArray &json)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        fail(QCoreApplication::translate("SettingsFile", "malformed JSON at offset %1: %2").arg(parseError.offset).arg(parseError.errorString()));
+        fail(QCoreApplication::translate("SettingsFile", "malformed JSON at offset %1: %2").arg(parseError.offset).arg(jsonProblem(parseError.error)));
     if (!document.isObject())
         fail(QCoreApplication::translate("SettingsFile", "the settings must be a JSON object"));
     // The reader keeps one of two values given for a key: the file would say

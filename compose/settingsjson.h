@@ -4,6 +4,7 @@
 #include "compose/searchboxsettings.h"
 
 #include <QByteArray>
+#include <QJsonParseError>
 
 // A settings file is a JSON object whose keys are setting names; values are
 // strings, and booleans for the check box and the radio buttons. A missing key
@@ -14,6 +15,10 @@
 // a NUL character in a value, whether raw or written as \u0000, a key given
 // twice, an escaped half of a surrogate pair in a value).
 SearchBoxSettings settingsFromJson(const QByteArray &json);
+
+// The JSON reader's reason for a malformed file in the program's catalogue:
+// Qt's own wording under C and English, the program's own words in Chinese.
+QString jsonProblem(QJsonParseError::ParseError error);
 
 // The settings as an indented JSON object, in the order of the window.
 QByteArray settingsToJson(const SearchBoxSettings &settings);

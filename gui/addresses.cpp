@@ -1,6 +1,7 @@
 #include "gui/addresses.h"
 
 #include "base/appinfo.h"
+#include "base/translations.h"
 #include "compose/searchboxsettings.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,11 @@ QString pagesFolder()
                                                                           : programDir + QStringLiteral("/pages");
 }
 
+// The help page in the window's language.
 QString bundledPage(const QString &section)
 {
-    QUrl url = QUrl::fromLocalFile(pagesFolder() + QStringLiteral("/index.html"));
+    const QString page = programSpeaksEnglish() ? QStringLiteral("/index.en.html") : QStringLiteral("/index.html");
+    QUrl url = QUrl::fromLocalFile(pagesFolder() + page);
     if (!section.isEmpty())
         url.setFragment(section);
     return url.toString();

@@ -3,23 +3,19 @@
 #include "gui/dialogs.h"
 #include "base/appinfo.h"
 #include "base/errors.h"
+#include "base/translations.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
-// Before any message: the program file's name without its extension, every
-// character after the first in lower case.
-QString initialTitle()
+// Set by the first informational message; before it, the title is the
+// program's name in the window's language.
+std::optional<QString> &title()
 {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return name.left(1) + name.mid(1).toLower();
-}
-
-QString &title()
-{
-    static QString value = initialTitle();
+    static std::optional<QString> value;
     return value;
 }
 
@@ -27,7 +23,7 @@ QString &title()
 
 QString AppTitle::get()
 {
-    return title();
+    return title().value_or(programName());
 }
 
 void AppTitle::set(const QString &value)
@@ -35,10 +31,15 @@ void AppTitle::set(const QString &value)
     title() = value;
 }
 
+QString programName()
+{
+    return QString::fromUtf8(programSpeaksEnglish() ? AppInfo::NameEn : AppInfo::NameZh);
+}
+
 QString mainWindowCaption()
 {
-    return QString::fromUtf8(AppInfo::NameZh) + QStringLiteral(" [ V") + QLatin1String(AppInfo::Version)
-           + QStringLiteral(" ]——Brellum 出品，装修更简单");
+    return QCoreApplication::translate("MainWindow", "%1 [ V%2 ]——Brellum 出品，装修更简单")
+        .arg(programName(), QLatin1String(AppInfo::Version));
 }
 
 void showInformation(QWidget *owner, const QString &caption, const QString &text)

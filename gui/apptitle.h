@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/errors.h"
+#include "gui/fieldcaption.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -17,6 +18,9 @@ QString get();
 void set(const QString &title);
 }
 
+// The program's name in the window's language.
+QString programName();
+
 // The main window's caption: the program's name, its version in brackets,
 // then the maker's credit line.
 QString mainWindowCaption();
@@ -30,11 +34,14 @@ void reportError(QWidget *owner, const QString &message);
 
 // Runs a handler so that no exception crosses a Qt frame: any failure it
 // raises is shown by the default error report and the handler simply ends.
+// A conversion error names the field whose text failed.
 template <typename Handler>
 void guarded(QWidget *owner, Handler &&handler) noexcept
 {
     try {
         handler();
+    } catch (const ConversionError &e) {
+        reportError(owner, conversionMessage(owner, e));
     } catch (const AppError &e) {
         reportError(owner, e.message());
     } catch (const std::exception &e) {

@@ -11,7 +11,10 @@
 
 namespace {
 
-const QString DesignFilter = QStringLiteral("设计文件 (*.json);;所有文件 (*)");
+QString designFilter()
+{
+    return DesignDocument::tr("设计文件 (*.json);;所有文件 (*)");
+}
 constexpr int RecentFileCount = 8;
 
 QSettings userSettings()
@@ -30,7 +33,7 @@ DesignDocument::DesignDocument(QWidget *window, std::function<SearchBoxSettings(
 
 QString DesignDocument::name() const
 {
-    return m_path.isEmpty() ? QStringLiteral("未命名") : QFileInfo(m_path).fileName();
+    return m_path.isEmpty() ? tr("未命名") : QFileInfo(m_path).fileName();
 }
 
 bool DesignDocument::isModified() const
@@ -61,7 +64,7 @@ void DesignDocument::open()
 {
     if (!mayDiscard())
         return;
-    const QString path = Dialogs::current().chooseFileToOpen(m_window, DesignFilter, dialogDirectory());
+    const QString path = Dialogs::current().chooseFileToOpen(m_window, designFilter(), dialogDirectory());
     if (!path.isEmpty())
         openFile(path);
 }
@@ -89,7 +92,7 @@ bool DesignDocument::save()
         return saveAs();
     if (!fileIsOurs()) {
         const QString question =
-            QStringLiteral("设计文件“%1”在打开或上次保存之后已被修改，是否覆盖？").arg(name());
+            tr("设计文件“%1”在打开或上次保存之后已被修改，是否覆盖？").arg(name());
         switch (Dialogs::current().askAboutChangedFile(m_window, AppTitle::get(), question)) {
         case Dialogs::ChangedFileAnswer::Overwrite:
             break;
@@ -105,9 +108,9 @@ bool DesignDocument::save()
 
 bool DesignDocument::saveAs()
 {
-    const QString suggested = m_path.isEmpty() ? dialogDirectory() + QStringLiteral("/搜索框.json") : m_path;
+    const QString suggested = m_path.isEmpty() ? dialogDirectory() + u'/' + tr("搜索框") + QStringLiteral(".json") : m_path;
     // The dialog itself asks before replacing a file the seller picks.
-    const QString path = Dialogs::current().chooseFileToSave(m_window, DesignFilter, suggested, QStringLiteral("json"));
+    const QString path = Dialogs::current().chooseFileToSave(m_window, designFilter(), suggested, QStringLiteral("json"));
     if (path.isEmpty())
         return false;
     saveTo(path);
@@ -118,7 +121,7 @@ bool DesignDocument::mayDiscard()
 {
     if (!isModified())
         return true;
-    const QString question = QStringLiteral("设计“%1”已修改，是否保存？").arg(name());
+    const QString question = tr("设计“%1”已修改，是否保存？").arg(name());
     switch (Dialogs::current().askToSave(m_window, AppTitle::get(), question)) {
     case Dialogs::SaveAnswer::Save:
         return save();   // a failure is reported and nothing is discarded

@@ -1,6 +1,7 @@
 #include "gui/dialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,6 +9,11 @@
 #include <QUrl>
 
 namespace {
+
+QString buttonText(const char *text)
+{
+    return QCoreApplication::translate("Dialogs", text);
+}
 
 class QtDialogs final : public Dialogs {
 public:
@@ -48,9 +54,9 @@ public:
     SaveAnswer askToSave(QWidget *owner, const QString &caption, const QString &text) override
     {
         QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
-        QPushButton *save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-        QPushButton *discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
-        QPushButton *cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        QPushButton *save = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "保存")), QMessageBox::AcceptRole);
+        QPushButton *discard = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "不保存")), QMessageBox::DestructiveRole);
+        QPushButton *cancel = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "取消")), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.setEscapeButton(cancel);
         box.exec();
@@ -64,9 +70,9 @@ public:
     ChangedFileAnswer askAboutChangedFile(QWidget *owner, const QString &caption, const QString &text) override
     {
         QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, owner);
-        QPushButton *overwrite = box.addButton(QStringLiteral("覆盖"), QMessageBox::DestructiveRole);
-        QPushButton *saveAs = box.addButton(QStringLiteral("另存为"), QMessageBox::AcceptRole);
-        QPushButton *cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        QPushButton *overwrite = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "覆盖")), QMessageBox::DestructiveRole);
+        QPushButton *saveAs = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "另存为")), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "取消")), QMessageBox::RejectRole);
         // Writing over someone else's changes is never the default.
         box.setDefaultButton(saveAs);
         box.setEscapeButton(cancel);

@@ -14,10 +14,6 @@
 
 namespace {
 
-const QString RendererEndedText =
-    QStringLiteral("预览页的渲染进程意外结束，预览已变成空白（页面可能太大，超出了浏览器的内存）。设计没有改变。\r\n"
-                   "要重新加载预览吗？");
-
 // A link the seller clicked goes to the system's browser when it is a web address.
 void openInBrowser(const QUrl &url)
 {
@@ -122,7 +118,9 @@ void PreviewGuard::offerReload()
     if (m_asking)
         return;   // one question for a burst of ends
     m_asking = true;
-    const bool again = Dialogs::current().askYesNo(m_view->window(), AppTitle::get(), RendererEndedText);
+    const bool again = Dialogs::current().askYesNo(m_view->window(), AppTitle::get(),
+                                                           tr("预览页的渲染进程意外结束，预览已变成空白（页面可能太大，超出了浏览器的内存）。设计没有改变。\r\n"
+                                                              "要重新加载预览吗？"));
     m_asking = false;
     if (again)
         m_view->reload();

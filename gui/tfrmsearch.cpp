@@ -12,7 +12,9 @@
 #include "gui/combocompletion.h"
 #include "compose/composer.h"
 #include "gui/controltext.h"
+#include "gui/convertertool.h"
 #include "gui/dialogs.h"
+#include "gui/fieldcaption.h"
 #include "gui/previewguard.h"
 #include "gui/previewpatcher.h"
 #include "gui/windowplacement.h"
@@ -201,6 +203,7 @@ void Tfrmsearch::wire()
         {"N12", E::Trigger, &Tfrmsearch::saveDesign},                   // 保存
         {"N13", E::Trigger, &Tfrmsearch::saveDesignAs},                 // 另存为...
         {"N15", E::Toggle, &Tfrmsearch::toggleLivePreview},             // 实时预览
+        {"actConverter", E::Trigger, &Tfrmsearch::openConverter},       // 工具 > 通栏转换
     };
     wireAll(this, Wiring);
     // The seven colour fields: a double-click chooses the field's colour.
@@ -386,6 +389,9 @@ void Tfrmsearch::refreshLivePreview()
         m_composedCode = ComposeSearchBoxCode(readSettings());
         page = previewPageText(m_composedCode);
         path = m_previewGuard->writePage(page);
+    } catch (const ConversionError &e) {
+        statusBar()->showMessage(withFullStop(conversionMessage(this, e)));
+        return;
     } catch (const AppError &e) {
         statusBar()->showMessage(withFullStop(e.message()));
         return;
@@ -399,6 +405,11 @@ void Tfrmsearch::showPreview(const QString &pageText, const QString &path)
     // A change of the box alone is patched into the loaded page; anything else
     // reloads the file, and the engine keeps the seller's place in the page.
     m_previewPatcher->show(pageText, path);
+}
+
+void Tfrmsearch::openConverter()
+{
+    openConverterTool(this);
 }
 
 void Tfrmsearch::newDesign()
@@ -500,11 +511,11 @@ void Tfrmsearch::openUpdatePage()
 
 void Tfrmsearch::showAbout()
 {
-    showInformation(this, QStringLiteral("友情提示"),
-                    QStringLiteral("软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:\r\n"
-                                   "1、软件增加自动通栏转化！\r\n"
-                                   "2、软件7种默认搜索框样式及素材！\r\n"
-                                   "3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！"));
+    showInformation(this, tr("友情提示"),
+                    tr("软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:\r\n"
+                       "1、软件增加自动通栏转化！\r\n"
+                       "2、软件7种默认搜索框样式及素材！\r\n"
+                       "3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！"));
 }
 
 void Tfrmsearch::openShop()
@@ -519,8 +530,7 @@ void Tfrmsearch::openTutorialVideo()
 
 void Tfrmsearch::openTutorialDownload()
 {
-    showInformation(this, QStringLiteral("下载密码"),
-                    QStringLiteral("密码\uFE5D") + Addresses::TutorialAccessCode + QStringLiteral("\uFE5E"));
+    showInformation(this, tr("下载密码"), tr("密码﹝%1﹞").arg(Addresses::TutorialAccessCode));
     Dialogs::current().openAddress(Addresses::tutorialDownload());
 }
 

@@ -79,6 +79,7 @@ private:
     void saveDesign();                             // 保存
     void saveDesignAs();                           // 另存为...
     void toggleLivePreview();                      // 实时预览
+    void openConverter();                          // 工具 > 通栏转换
     // The seven colour fields' double-clicks differ only in the field.
     void chooseColour(QLineEdit *field);
 

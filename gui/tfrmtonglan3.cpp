@@ -5,6 +5,7 @@
 #include "gui/apptitle.h"
 #include "banner/codeimport.h"
 #include "gui/controltext.h"
+#include "gui/converterpreview.h"
 #include "gui/dialogs.h"
 #include "gui/wiring.h"
 
@@ -16,12 +17,6 @@
 #include <QSignalBlocker>
 
 #include <utility>
-
-namespace {
-
-const QString Caption = QStringLiteral("提示信息");
-
-} // namespace
 
 Tfrmtonglan3::Tfrmtonglan3(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::Tfrmtonglan3>())
@@ -46,6 +41,7 @@ void Tfrmtonglan3::wire()
     using E = WiredEvent;
     static const Wire<Tfrmtonglan3> Wiring[] = {
         {"btn1", E::Click, &Tfrmtonglan3::convertAndCopy},            // 【重要】转化并提取代码
+        {"btn2", E::Click, &Tfrmtonglan3::previewConvertedCode},      // 预览一下
         {"btn3", E::Click, &Tfrmtonglan3::importCodeFromFile},        // 导入代码
         {"edt2", E::Change, &Tfrmtonglan3::followHeight},             // 版块高度
         {"edt3", E::Click, &Tfrmtonglan3::explainConvertedHeight},    // 转化后高度为
@@ -102,7 +98,7 @@ void Tfrmtonglan3::setHeightText(const QString &height)
     followHeight();
 }
 
-void Tfrmtonglan3::convertAndCopy()
+QString Tfrmtonglan3::convertedCode() const
 {
     BannerInputs in;
     in.edition = selectedEdition();
@@ -111,8 +107,33 @@ void Tfrmtonglan3::convertAndCopy()
     in.convertedHeight = ui->edt3->text();
     in.code = memoText(ui->mmo1);
     in.previousOutput = m_output;
-    m_output = BannerConverter(in);
+    try {
+        return BannerConverter(in);
+    } catch (const SizeError &e) {
+        const QString name = e.name();
+        const QLineEdit *field = name == QLatin1String(SizeNames::Height)            ? ui->edt2
+                                 : name == QLatin1String(SizeNames::ConvertedHeight) ? ui->edt3
+                                                                                      : ui->edt1;
+        throw e.of(field->objectName());
+    } catch (const ConversionError &e) {
+        throw ConversionError(e.message(), ui->edt1->objectName());   // only the width is read as a number
+    }
+}
+
+void Tfrmtonglan3::convertAndCopy()
+{
+    m_output = convertedCode();
     QGuiApplication::clipboard()->setText(m_output);
+}
+
+void Tfrmtonglan3::previewConvertedCode()
+{
+    const QString code = convertedCode();
+    if (!m_preview)
+        m_preview = new ConverterPreview(this);
+    m_preview->showCode(code);
+    m_preview->show();
+    m_preview->raise();
 }
 
 void Tfrmtonglan3::followHeight()
@@ -120,19 +141,23 @@ void Tfrmtonglan3::followHeight()
     // The height the converted height was last derived from moves on even when
     // the new one fails: the field holds it all the same.
     const QString before = std::exchange(m_height, ui->edt2->text());
-    ui->edt3->setText(convertedHeightAfter(before, m_height, ui->edt3->text()));
+    try {
+        ui->edt3->setText(convertedHeightAfter(before, m_height, ui->edt3->text()));
+    } catch (const ConversionError &e) {
+        throw ConversionError(e.message(), ui->edt2->objectName());
+    }
 }
 
 void Tfrmtonglan3::explainConvertedHeight()
 {
-    showInformation(this, Caption, QStringLiteral("这里是自动数据，一般不作修改！"));
+    showInformation(this, tr("提示信息"), tr("这里是自动数据，一般不作修改！"));
 }
 
 void Tfrmtonglan3::explainGarbledCode()
 {
-    showInformation(this, Caption,
-                    QStringLiteral("如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴在下面的编辑框，"
-                                   "就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！"));
+    showInformation(this, tr("提示信息"),
+                    tr("如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴在下面的编辑框，"
+                       "就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！"));
 }
 
 void Tfrmtonglan3::pasteCode()
@@ -149,7 +174,7 @@ void Tfrmtonglan3::clearCode()
 
 void Tfrmtonglan3::importCodeFromFile()
 {
-    const QString file = Dialogs::current().chooseFileToOpen(this, QStringLiteral("文本文档 (*.txt);;html文件 (*.html)"));
+    const QString file = Dialogs::current().chooseFileToOpen(this, tr("文本文档 (*.txt);;html文件 (*.html)"));
     if (file.isEmpty())
         return;
     setMemoText(ui->mmo1, importCodeFile(file));

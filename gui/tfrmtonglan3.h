@@ -9,6 +9,7 @@
 namespace Ui {
 class Tfrmtonglan3;
 }
+class ConverterPreview;
 
 // The full-width banner converter window ("通栏模块"): edition, block width and
 // height, the derived converted height, the code to convert, and the button
@@ -32,6 +33,11 @@ public:
     void setHeightText(const QString &height);
     // 【重要】转化并提取代码: converts the code and copies the banner.
     void convertAndCopy();
+    // 预览一下: converts the code as 转换 does, copies nothing, and shows the
+    // result in the converter's preview window.
+    void previewConvertedCode();
+    // The preview window, made by the first 预览一下; null before.
+    ConverterPreview *preview() const { return m_preview; }
 
 private:
     // What the controls and menu commands do; wire() connects them.
@@ -44,8 +50,11 @@ private:
 
     void wire();
     std::optional<ShopEdition> selectedEdition() const;
+    // What the fields convert to now; the last result when no edition is chosen.
+    QString convertedCode() const;
 
     std::unique_ptr<Ui::Tfrmtonglan3> ui;
+    ConverterPreview *m_preview = nullptr;   // owned by this window
     QString m_height;   // the height text the converted height last followed
     QString m_output = QStringLiteral("哈哈，傻眼了吧！你肯定没选店铺类型~");
 };

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6svg6
   libgl-dev libsqlite3-dev sqlite3 locales
   libgtest-dev libbenchmark-dev
-  xvfb xauth fonts-wqy-microhei fonts-wqy-zenhei fontconfig
+  xvfb xauth fonts-wqy-microhei fonts-wqy-zenhei fontconfig imagemagick
   desktop-file-utils appstream dpkg-dev file man-db lintian
   qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   clang libclang-rt-dev

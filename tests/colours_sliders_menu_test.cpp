@@ -156,7 +156,7 @@ TEST_F(Aids, SizeThatIsNoNumberIsReportedAndTheFieldKeepsItsText)
     child<QLineEdit>("edtzdygao")->setText(QStringLiteral("abc"));
     top->setValue(3);
     top->setValue(4);
-    EXPECT_EQ(dialogs.errors(), (QStringList{"'abc' is not a valid integer value.", "'abc' is not a valid integer value."}));
+    EXPECT_EQ(dialogs.errors(), (QStringList{"高度: 'abc' is not a valid integer value.", "高度: 'abc' is not a valid integer value."}));
     EXPECT_EQ(text("edttop"), QStringLiteral("0"));
     EXPECT_EQ(top->maximum(), 10);
     EXPECT_EQ(top->value(), 4);
@@ -165,7 +165,7 @@ TEST_F(Aids, SizeThatIsNoNumberIsReportedAndTheFieldKeepsItsText)
     child<QLineEdit>("edtwenbenkuan")->setText(QStringLiteral("w"));
     child<QLineEdit>("edtanniukuan")->setText(QStringLiteral("b"));
     child<QSlider>("trckbrleft")->setValue(2);
-    EXPECT_EQ(dialogs.errors(), QStringList{"'w' is not a valid integer value."});
+    EXPECT_EQ(dialogs.errors(), QStringList{"宽度: 'w' is not a valid integer value."});
     EXPECT_EQ(text("edtleft"), QStringLiteral("0"));
 }
 
@@ -176,7 +176,7 @@ TEST_F(Aids, PressOnTheTrackReportsOneErrorAndStopsRepeating)
     auto *top = child<QSlider>("trckbrtop");
     child<QLineEdit>("edtzdygao")->setText(QStringLiteral("abc"));
     const QPoint nearTheEnd(top->width() - 4, top->height() / 2);
-    const QStringList once{"'abc' is not a valid integer value."};
+    const QStringList once{"高度: 'abc' is not a valid integer value."};
 
     // The box returns at once, or stays open while the seller reads it (its
     // own event loop runs, and it takes the mouse release).
@@ -210,7 +210,7 @@ TEST_F(Aids, MenuBarEntriesInOrderWithAccessKeys)
     QStringList entries;
     for (QAction *a : child<QMenuBar>("mm1")->actions())
         entries << a->text();
-    EXPECT_EQ(entries, (QStringList{"官方网站(&W)", "★视频教程★(&V)", "检测更新(&N)", "关于软件(&A)", "淘宝网店(&T)", "设计(&D)"}));
+    EXPECT_EQ(entries, (QStringList{"官方网站(&W)", "★视频教程★(&V)", "检测更新(&N)", "关于软件(&A)", "淘宝网店(&T)", "设计(&D)", "工具(&L)"}));
     QStringList tutorials;
     for (QAction *a : child<QMenu>("N2")->actions())
         tutorials << a->text();

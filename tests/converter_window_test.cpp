@@ -69,11 +69,11 @@ TEST_F(Converter, HeightDrivesTheConvertedHeight)
     EXPECT_TRUE(dialogs.messages.empty());
     type("edt2", "$190");   // every keystroke that leaves a bad text reports it: here "$"
     EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("380"));
-    EXPECT_EQ(dialogs.errors(), QStringList{"'$' is not a valid integer value."});
+    EXPECT_EQ(dialogs.errors(), QStringList{"版块高度: '$' is not a valid integer value."});
 
     dialogs.clear();
     type("edt2", "150.5");
-    EXPECT_EQ(dialogs.errors(), (QStringList{"'150.' is not a valid integer value.", "'150.5' is not a valid integer value."}));
+    EXPECT_EQ(dialogs.errors(), (QStringList{"版块高度: '150.' is not a valid integer value.", "版块高度: '150.5' is not a valid integer value."}));
     EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("130"));   // from "150", the last good text
 
     // Writing the text the field already holds is no change.
@@ -93,7 +93,7 @@ TEST_F(Converter, ConvertCopiesTheBannerAndKeepsItOnFailure)
 
     child<QLineEdit>("edt1")->setText(QStringLiteral("wide"));
     child<QAbstractButton>("btn1")->click();
-    EXPECT_EQ(dialogs.errors(), QStringList{"'wide' is not a valid floating point value."});
+    EXPECT_EQ(dialogs.errors(), QStringList{"版块宽度: 'wide' is not a valid floating point value."});
     EXPECT_EQ(window->output(), banner);
     EXPECT_EQ(clipboardText(), banner);
 }
@@ -262,7 +262,7 @@ TEST_F(Extraction, ConvertedHeightFollowsTheCustomAreaHeight)
     const QString before = clipboardText();
     child<QLineEdit>("edtzdygao")->setText(QString());
     extract();
-    EXPECT_EQ(informations(), QStringList{"error:'' is not a valid integer value."});
+    EXPECT_EQ(informations(), QStringList{"error:高度: '' is not a valid integer value."});
     EXPECT_EQ(clipboardText(), before);
 }
 
@@ -273,11 +273,11 @@ TEST_F(Extraction, ConversionErrorEndsTheExtraction)
     struct Case {
         QString width, height, error;
     } cases[] = {
-        {"", "150", "'' is not a valid floating point value."},
-        {"wide", "150", "'wide' is not a valid floating point value."},
-        {"wide", "1 50", "'1 50' is not a valid integer value."},   // the height's error comes first
-        {"-950", "150", "Width: '-950' is not a positive size."},
-        {"950", "10", "Converted height (the height minus 20): '-10' is not a positive size."},
+        {"", "150", "宽度: '' is not a valid floating point value."},
+        {"wide", "150", "宽度: 'wide' is not a valid floating point value."},
+        {"wide", "1 50", "高度: '1 50' is not a valid integer value."},   // the height's error comes first
+        {"-950", "150", "宽度: '-950' is not a positive size."},
+        {"950", "10", "高度: '-10' is not a positive size."},
     };
     for (const Case &c : cases) {
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));

@@ -608,7 +608,7 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
 
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("4x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !statusLine().isEmpty(); }, 10000));
-    EXPECT_EQ(statusLine(), QStringLiteral("'4x' is not a valid integer value."));
+    EXPECT_EQ(statusLine(), QStringLiteral("高度: '4x' is not a valid integer value."));   // the field's caption first
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(page(), previewPageText(ComposeSearchBoxCode(expected)).toUtf8());
     EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(expected));
@@ -618,7 +618,7 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
     EXPECT_EQ(statusLine(), QString());
     child<QLineEdit>("edtzdykuan")->setText(QStringLiteral("19x0"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !statusLine().isEmpty(); }, 10000));
-    EXPECT_EQ(statusLine(), QStringLiteral("'19x0' is not a valid floating point value."));
+    EXPECT_EQ(statusLine(), QStringLiteral("宽度: '19x0' is not a valid floating point value."));
     child<QLineEdit>("edtzdykuan")->setText(QStringLiteral("950"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return statusLine().isEmpty(); }, 10000));
 

@@ -69,6 +69,23 @@ TEST_F(DesignFile, MissingKeysTakeTheirDefaults)
     EXPECT_EQ(readDesignFile(file("short.json")), expected);
 }
 
+// The JSON reader's reasons come from the program's catalogue; untranslated
+// they are Qt's own words, byte for byte, as the messages always said.
+TEST(JsonProblem, UntranslatedReasonsAreQtsOwnWords)
+{
+    for (int e = QJsonParseError::UnterminatedObject; e <= QJsonParseError::GarbageAtEnd; ++e) {
+        const auto error = QJsonParseError::ParseError(e);
+        EXPECT_EQ(jsonProblem(error), (QJsonParseError{0, error}.errorString())) << e;
+    }
+    // A whole message as a design file's reader gives it.
+    try {
+        settingsFromJson(R"({"edtshop": "x" )");
+        ADD_FAILURE() << "read";
+    } catch (const SettingsFileError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("malformed JSON at offset 16: unterminated object"));
+    }
+}
+
 TEST_F(DesignFile, BadFilesAreRefusedNamingTheProblem)
 {
     struct Case {

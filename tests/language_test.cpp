@@ -45,8 +45,8 @@ QStringList untranslated(const QString &tsFile, Needs needs)
             context.clear();
         else if (xml.name() == u"name" && context.isEmpty())
             context = xml.readElementText();
-        else if (xml.name() == u"source")
-            source = xml.readElementText();
+        else if (xml.name() == u"source")   // a carriage return is a <byte> element inside it
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (xml.name() == u"translation") {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
@@ -98,10 +98,9 @@ TEST(Catalogue, EveryTextHasItsTranslation)
         Needs needs;
         bool checked;
     };
-    // The English catalogue is checked once the window's texts are translated.
     const Catalogue catalogues[] = {
         {"searchbox_zh_CN.ts", Needs::NonChineseTexts, true},
-        {"searchbox_en.ts", Needs::ChineseTexts, false},
+        {"searchbox_en.ts", Needs::ChineseTexts, true},
     };
     QTemporaryDir dir;
     QStringList copies;

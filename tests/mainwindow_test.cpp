@@ -1,5 +1,6 @@
 // Drives the real main window: defaults, "调试 ", the preview page, closing,
 // the memos' double-click and the preset styles against real database files.
+#include "base/appinfo.h"
 #include "compose/composer.h"
 #include "compose/previewpage.h"
 #include "tests/support/scripteddialogs.h"
@@ -129,8 +130,9 @@ TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
     compose();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].error);
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("'40 ' is not a valid integer value."));
-    EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("mainwindow_test"));   // the program file's name
+    // The first failing field's caption, then the message; the program's name as title.
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("高度: '40 ' is not a valid integer value."));
+    EXPECT_EQ(dialogs.messages[0].caption, QString::fromUtf8(AppInfo::NameZh));
     EXPECT_EQ(window->composedCode(), before);
     EXPECT_FALSE(QFile::exists(page()));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
@@ -139,8 +141,8 @@ TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
     // The custom area's width is read as the banner reads it.
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("40"));
     child<QLineEdit>("edtzdygao")->setText(QStringLiteral("150"));
-    for (const auto &[width, error] : {std::pair{"１９２０", "'１９２０' is not a valid floating point value."},
-                                       {"-950", "Width: '-950' is not a positive size."}}) {
+    for (const auto &[width, error] : {std::pair{"１９２０", "宽度: '１９２０' is not a valid floating point value."},
+                                       {"-950", "宽度: '-950' is not a positive size."}}) {
         dialogs.messages.clear();
         child<QLineEdit>("edtzdykuan")->setText(QString::fromUtf8(width));
         compose();

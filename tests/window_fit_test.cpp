@@ -1,7 +1,8 @@
-// Both windows under two Chinese fonts at two sizes: no control overlaps its
-// neighbour or runs out of its parent, every caption fits its control, the
-// regions keep their sizes at the default font, a small window reaches every
-// setting, and Qt's own dialogs speak Chinese.
+// Both windows in Chinese and in English under two Chinese fonts at two
+// sizes: no control overlaps its neighbour or runs out of its parent, every
+// caption fits its control, the Chinese window's regions keep their sizes at
+// the default font, a small window reaches every setting, and Qt's own
+// dialogs speak Chinese.
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
 #include "gui/tfrmtonglan3.h"
@@ -213,18 +214,31 @@ void showAndSettle(QWidget *window)
     QCoreApplication::processEvents();
 }
 
+void removeTranslations()
+{
+    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
 struct FontCase {
     const char *family;
     int points;
+    const char *language;   // the window's: zh_CN (its own Chinese) or en
 };
 
 void PrintTo(const FontCase &c, std::ostream *os)
 {
-    *os << c.family << ' ' << c.points << "pt";
+    *os << c.family << ' ' << c.points << "pt " << c.language;
 }
 
 class Fonts : public ::testing::TestWithParam<FontCase> {
 protected:
+    void SetUp() override { installWindowTranslations(QLocale(QString::fromLatin1(GetParam().language))); }
+    void TearDown() override { removeTranslations(); }
+    bool chinese() const { return GetParam().language == std::string_view("zh_CN"); }
+
     QFont font() const
     {
         EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(GetParam().family))) << GetParam().family;
@@ -246,7 +260,7 @@ TEST_P(Fonts, MainWindowControlsFitWithoutOverlap)
     EXPECT_EQ(faultsOnEveryTab(&window), QStringList()) << "at " << window.width() << " x " << window.height();
     window.resize(window.sizeHint());
     QCoreApplication::processEvents();
-    if (GetParam().points == 9) {   // the default size: the regions keep their sizes
+    if (GetParam().points == 9 && chinese()) {   // the default size: the regions keep their sizes
         EXPECT_EQ(childOf(&window, "rzpnl1")->height(), 42);
         EXPECT_EQ(childOf(&window, "rzpgcntrl1")->width(), 240);
         EXPECT_EQ(childOf(&window, "pnl1")->height(), 152);
@@ -259,16 +273,18 @@ TEST_P(Fonts, ConverterControlsFitWithoutOverlap)
     useFont(&window, font());
     showAndSettle(&window);
     EXPECT_EQ(faultsOnEveryTab(&window), QStringList());
-    if (GetParam().points == 9) {
+    if (GetParam().points == 9 && chinese()) {
         EXPECT_EQ(window.size(), QSize(710, 683));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(ChineseFonts, Fonts, ::testing::Values(
-    FontCase{"WenQuanYi Micro Hei", 9}, FontCase{"WenQuanYi Micro Hei", 12},
-    FontCase{"WenQuanYi Zen Hei", 9}, FontCase{"WenQuanYi Zen Hei", 12}),
+    FontCase{"WenQuanYi Micro Hei", 9, "zh_CN"}, FontCase{"WenQuanYi Micro Hei", 12, "zh_CN"},
+    FontCase{"WenQuanYi Zen Hei", 9, "zh_CN"}, FontCase{"WenQuanYi Zen Hei", 12, "zh_CN"},
+    FontCase{"WenQuanYi Micro Hei", 9, "en"}, FontCase{"WenQuanYi Micro Hei", 12, "en"},
+    FontCase{"WenQuanYi Zen Hei", 9, "en"}, FontCase{"WenQuanYi Zen Hei", 12, "en"}),
     [](const auto &info) {
-        std::string name = std::string(info.param.family) + std::to_string(info.param.points);
+        std::string name = std::string(info.param.family) + std::to_string(info.param.points) + info.param.language;
         std::erase(name, ' ');
         return name;
     });
@@ -340,10 +356,7 @@ TEST(QtTexts, QtsOwnDialogsSpeakChinese)
         QColorDialog colours;
         EXPECT_EQ(colours.windowTitle(), QStringLiteral("选择颜色"));
     }
-    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
+    removeTranslations();
 }
 
 } // namespace

@@ -8,8 +8,51 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stream write error</source>
+        <source>Stream write error. Cannot write file &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream write error. Cannot write file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoxSettingsPage</name>
+    <message>
+        <source>默认样式</source>
+        <translation>Preset style</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Get</translation>
+    </message>
+    <message>
+        <source>文本框</source>
+        <translation>Text input</translation>
+    </message>
+    <message>
+        <source>宽度：</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>关键字：</source>
+        <translation>Keyword:</translation>
+    </message>
+    <message>
+        <source>自定义背景图：</source>
+        <translation>Background image:</translation>
+    </message>
+    <message>
+        <source>左缩进：</source>
+        <translation>Left indent:</translation>
+    </message>
+    <message>
+        <source>按钮</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>文字：</source>
+        <translation>Caption:</translation>
     </message>
 </context>
 <context>
@@ -22,12 +65,125 @@
         <source>Cannot read file &quot;%1&quot;. It is not text in UTF-8, UTF-16, GBK or GB18030</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. It is UTF-8 text cut off inside its last character</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourSettingsPage</name>
+    <message>
+        <source>文本框相关</source>
+        <translation>Text input</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>文字色：</source>
+        <translation>Text colour:</translation>
+    </message>
+    <message>
+        <source>按钮相关</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>边框相关</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>边线宽：</source>
+        <translation>Border width:</translation>
+    </message>
+    <message>
+        <source>高度：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>其他设置</source>
+        <translation>More settings</translation>
+    </message>
+    <message>
+        <source>字号：</source>
+        <translation>Font size:</translation>
+    </message>
+    <message>
+        <source>热词色：</source>
+        <translation>Hot word colour:</translation>
+    </message>
+    <message>
+        <source>字体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>边线宽</source>
+        <translation>Border width</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPreview</name>
+    <message>
+        <source>通栏预览</source>
+        <translation>Banner preview</translation>
+    </message>
 </context>
 <context>
     <name>DecimalText</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a positive size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a positive size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted height (the height minus 20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesignDocument</name>
+    <message>
+        <source>设计文件 (*.json);;所有文件 (*)</source>
+        <translation>Design files (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>设计文件“%1”在打开或上次保存之后已被修改，是否覆盖？</source>
+        <translation>The design file &quot;%1&quot; has been changed since it was opened or last saved. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>搜索框</source>
+        <translation>search box</translation>
+    </message>
+    <message>
+        <source>设计“%1”已修改，是否保存？</source>
+        <translation>The design &quot;%1&quot; has been changed. Save it?</translation>
     </message>
 </context>
 <context>
@@ -44,12 +200,113 @@
         <source>The file is not UTF-8 text.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stream write error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Unknown error</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExtraSettingsPage</name>
+    <message>
+        <source>热词相关</source>
+        <translation>Hot words</translation>
+    </message>
+    <message>
+        <source>上方热词</source>
+        <translation>Hot words above</translation>
+    </message>
+    <message>
+        <source>下方热词</source>
+        <translation>Hot words below</translation>
+    </message>
+    <message>
+        <source>双击清空，中文逗号隔开</source>
+        <translation>Double-click clears; separate words with &quot;，&quot;</translation>
+    </message>
+    <message>
+        <source>热词</source>
+        <translation>Hot words</translation>
+    </message>
+    <message>
+        <source>收藏按钮</source>
+        <translation>Extra button</translation>
+    </message>
+    <message>
+        <source>开启辅助按钮</source>
+        <translation>Show the extra button</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>文字色：</source>
+        <translation>Text colour:</translation>
+    </message>
+    <message>
+        <source>自定义背景图：</source>
+        <translation>Background image:</translation>
+    </message>
+    <message>
+        <source>默认：</source>
+        <translation>Caption:</translation>
+    </message>
+    <message>
+        <source>宽度：</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>超级链接：</source>
+        <translation>Link:</translation>
+    </message>
+</context>
+<context>
+    <name>Extraction</name>
+    <message>
+        <source>请先在“应用场景”中选择店招或自定义，再提取代码！</source>
+        <translation>Choose the shop sign or a custom area under &quot;Used in&quot; first, then extract the code!</translation>
+    </message>
+    <message>
+        <source>提示信息</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>开什么国际玩笑，空空如也，你的先调试好搜索框后再提取我啊！</source>
+        <translation>There is nothing to extract yet: compose the search box with Preview first!</translation>
+    </message>
+    <message>
+        <source>代码调试并提取完毕，放置到店铺自定义源码区中吧！</source>
+        <translation>The code is composed and copied: paste it into the custom code area of your shop!</translation>
     </message>
 </context>
 <context>
@@ -60,10 +317,22 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 [ V%2 ]——Brellum 出品，装修更简单</source>
+        <translation>%1 [ V%2 ] by Brellum: shop decoration made simple</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>.</source>
         <comment>the full stop added at a message&apos;s end</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field&apos;s caption, then the message about its text</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -84,6 +353,15 @@
     <message>
         <source>The preset style &quot;%1&quot; (%2) is not in the preset database</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewGuard</name>
+    <message>
+        <source>预览页的渲染进程意外结束，预览已变成空白（页面可能太大，超出了浏览器的内存）。设计没有改变。<byte value="xd"/>
+要重新加载预览吗？</source>
+        <translation>The preview page&apos;s renderer ended unexpectedly and the preview is blank (the page may be too large for the browser&apos;s memory). The design has not changed.<byte value="xd"/>
+Load the preview again?</translation>
     </message>
 </context>
 <context>
@@ -112,311 +390,297 @@
         <source>unknown setting &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>unterminated object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duplicate key &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; holds an unpaired surrogate, which is no character</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tfrmsearch</name>
     <message>
         <source>店铺地址：</source>
-        <translation type="unfinished"></translation>
+        <translation>Shop address:</translation>
     </message>
     <message>
         <source>距顶：</source>
-        <translation type="unfinished"></translation>
+        <translation>Top:</translation>
     </message>
     <message>
         <source>距左：</source>
-        <translation type="unfinished"></translation>
+        <translation>Left:</translation>
     </message>
     <message>
         <source>调试 </source>
-        <translation type="unfinished"></translation>
+        <translation>Show</translation>
     </message>
     <message>
         <source>实时预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Live preview</translation>
     </message>
     <message>
         <source>提取</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>颜色设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文本框相关</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>背景色：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文字色：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>按钮相关</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>边框相关</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>边线宽：</source>
-        <translation type="unfinished"></translation>
+        <translation>Colours</translation>
     </message>
     <message>
         <source>高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Height:</translation>
     </message>
     <message>
         <source>其他设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>字号：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>热词色：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>字体：</source>
-        <translation type="unfinished"></translation>
+        <translation>More settings</translation>
     </message>
     <message>
         <source>搜索框设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>红色-火爆</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>橙色-温馨</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>黄色-可爱</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>绿色-健康</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>蓝色-科技</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>黑色-通用</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>灰色-通用</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无图片</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下载</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文本框</source>
-        <translation type="unfinished"></translation>
+        <translation>Search box</translation>
     </message>
     <message>
         <source>宽度：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关键字：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自定义背景图：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>左缩进：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>按钮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文字：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>热词相关</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上方热词</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下方热词</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>双击清空，中文逗号隔开</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>收藏按钮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开启辅助按钮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>默认：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>超级链接：</source>
-        <translation type="unfinished"></translation>
+        <translation>Width:</translation>
     </message>
     <message>
         <source>效果预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>图片空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Image space</translation>
     </message>
     <message>
         <source>进入空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>方便i调用图片空间中的相关图片信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Look up the pictures in your image space</translation>
     </message>
     <message>
         <source>店铺类型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Shop type:</translation>
     </message>
     <message>
         <source>应用场景：</source>
-        <translation type="unfinished"></translation>
+        <translation>Used in:</translation>
     </message>
     <message>
         <source>提示：放置要叠加的版块自定义代码，例如店招就放置店招的自定义代码</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: put the custom code of the block to lay the box over here, e.g. the shop sign&apos;s code for the shop sign</translation>
     </message>
     <message>
         <source>★视频教程★(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>★&amp;Video Tutorials★</translation>
     </message>
     <message>
         <source>设计(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Design</translation>
     </message>
     <message>
         <source>最近打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent Designs</translation>
     </message>
     <message>
         <source>官方网站(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Website</translation>
     </message>
     <message>
         <source>检测更新(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for &amp;New Version</translation>
     </message>
     <message>
         <source>关于软件(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>淘宝网店(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Our &amp;Taobao Shop</translation>
     </message>
     <message>
         <source>使用教程</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial Video</translation>
     </message>
     <message>
         <source>自学教程</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial Download</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>打开...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open...</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>另存为...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>距顶滑块</source>
+        <translation>Top slider</translation>
+    </message>
+    <message>
+        <source>距左滑块</source>
+        <translation>Left slider</translation>
+    </message>
+    <message>
+        <source>自定义代码</source>
+        <translation>Custom code</translation>
+    </message>
+    <message>
+        <source>工具(&amp;L)</source>
+        <translation>Too&amp;ls</translation>
+    </message>
+    <message>
+        <source>通栏转换(&amp;C)...</source>
+        <translation>Banner &amp;Converter...</translation>
+    </message>
+    <message>
+        <source>友情提示</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:<byte value="xd"/>
+1、软件增加自动通栏转化！<byte value="xd"/>
+2、软件7种默认搜索框样式及素材！<byte value="xd"/>
+3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！</source>
+        <translation>The program adds a search box not only to the shop sign but to any custom area of a shop&apos;s (Taobao, Tmall) home page:<byte value="xd"/>
+1. Automatic full-width banner conversion!<byte value="xd"/>
+2. 7 preset search box styles with their materials!<byte value="xd"/>
+3. Shop edition (for the banner conversion) and place of use (shop sign or custom area)!</translation>
+    </message>
+    <message>
+        <source>下载密码</source>
+        <translation>Download password</translation>
+    </message>
+    <message>
+        <source>密码﹝%1﹞</source>
+        <translation>Password: %1</translation>
+    </message>
+    <message>
+        <source>店铺类型</source>
+        <translation>Shop type</translation>
+    </message>
+    <message>
+        <source>应用场景</source>
+        <translation>Used in</translation>
     </message>
 </context>
 <context>
     <name>Tfrmtonglan3</name>
     <message>
         <source>通栏模块</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-width banner</translation>
     </message>
     <message>
         <source>专业版</source>
-        <translation type="unfinished"></translation>
+        <translation>Professional</translation>
     </message>
     <message>
         <source>天猫店</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmall</translation>
     </message>
     <message>
         <source>基础版</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic</translation>
     </message>
     <message>
         <source>预览一下</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>版块宽度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Block width:</translation>
     </message>
     <message>
         <source>版块高度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Block height:</translation>
     </message>
     <message>
         <source>转化后高度为：</source>
-        <translation type="unfinished"></translation>
+        <translation>Converted height:</translation>
     </message>
     <message>
         <source>导入代码</source>
-        <translation type="unfinished"></translation>
+        <translation>Import code</translation>
     </message>
     <message>
         <source>下面输入您自定义的html代码，如果您的版块是1100px * 500px 那么上方的板块宽度则为1100 版块高度则为 500 ：</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter your custom HTML below. For a block of 1100px * 500px the block width above is 1100 and the block height 500:</translation>
     </message>
     <message>
         <source>【重要】转化并提取代码</source>
-        <translation type="unfinished"></translation>
+        <translation>[Important] Convert and copy the code</translation>
     </message>
     <message>
         <source>备注说明：
@@ -432,15 +696,51 @@
 3、输入您的自定义代码到代码区
 
 4、点击转化，此时代码已经转化完毕并复制成功，直接安装到店铺就可以了！</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes:
+
+This also gives a basic shop the professional edition&apos;s look. To put a 950 design into a basic shop, first make its
+
+code with this program or write your own HTML, then paste it into the field above:
+
+1. Choose the basic edition
+
+2. Set the width to 950px and the height to your code&apos;s height
+
+3. Enter your custom code into the code field
+
+4. Click convert: the code is converted and copied, ready to put into your shop!</translation>
     </message>
     <message>
         <source>贴入</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>自定义代码</source>
+        <translation>Custom code</translation>
+    </message>
+    <message>
+        <source>转化后的代码</source>
+        <translation>Converted code</translation>
+    </message>
+    <message>
+        <source>提示信息</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>这里是自动数据，一般不作修改！</source>
+        <translation>This value is derived automatically; it rarely needs changing!</translation>
+    </message>
+    <message>
+        <source>如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴在下面的编辑框，就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！</source>
+        <translation>If code copied from Dreamweaver shows garbled, don&apos;t worry: copy it into any TXT document, then copy it from there into the field below, and all is well. Or save the HTML file in Dreamweaver and click Import code!</translation>
+    </message>
+    <message>
+        <source>文本文档 (*.txt);;html文件 (*.html)</source>
+        <translation>Text documents (*.txt);;HTML files (*.html)</translation>
     </message>
 </context>
 <context>

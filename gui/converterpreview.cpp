@@ -1,0 +1,37 @@
+#include "gui/converterpreview.h"
+
+#include "compose/previewpage.h"
+#include "gui/previewguard.h"
+
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+ConverterPreview::ConverterPreview(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("converterPreview"));
+    setWindowTitle(tr("通栏预览"));
+    m_view = new QWebEngineView(this);
+    m_view->setObjectName(QStringLiteral("ewbpreview"));
+    // No start page: the view shows only its own page file.
+    m_guard = new PreviewGuard(m_view, QUrl());
+    m_view->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
+    m_view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    m_view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    resize(1000, 600);
+}
+
+void ConverterPreview::showCode(const QString &code)
+{
+    const QString path = m_guard->writePage(previewPageText(code));
+    m_view->load(QUrl::fromLocalFile(path));
+}
+
+QString ConverterPreview::pagePath() const
+{
+    return m_guard->pagePath();
+}

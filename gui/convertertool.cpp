@@ -1,0 +1,12 @@
+#include "gui/convertertool.h"
+
+#include "gui/tfrmtonglan3.h"
+
+Tfrmtonglan3 *openConverterTool(QWidget *mainWindow)
+{
+    auto *converter = new Tfrmtonglan3(mainWindow);
+    converter->setWindowFlag(Qt::Window);
+    converter->setAttribute(Qt::WA_DeleteOnClose);
+    converter->show();
+    return converter;
+}
