@@ -1,6 +1,7 @@
 // The banner converter: it fails only with the conversion error naming the
-// seller's width, and any banner it makes holds the code unchanged at its
-// heart.
+// seller's width, or with the size error of a width, height or converted
+// height of no size naming that size's text, and any banner it makes holds
+// the code unchanged at its heart.
 
 #include "banner/bannerconverter.h"
 #include "base/errors.h"
@@ -31,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QString banner;
     try {
         banner = BannerConverter(in, separator);
+    } catch (const SizeError &e) {
+        const QString text = e.name() == QLatin1String(SizeNames::Width)    ? in.width
+                             : e.name() == QLatin1String(SizeNames::Height) ? in.height
+                                                                            : in.convertedHeight;
+        FUZZ_CHECK(e.message() == e.name() + QLatin1String(": '") + text + QLatin1String("' is not a positive size"));
+        return 0;
     } catch (const ConversionError &e) {
         FUZZ_CHECK(e.message() == QLatin1Char('\'') + in.width + QLatin1String("' is not a valid floating point value"));
         return 0;
