@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -255,6 +256,8 @@ TEST_F(PreviewInBrowser, PreviewStaysThePreviewAndLinksOpenOutside)
         "Array.from(window.frames, f => { try { return f.document.body.innerText; } catch (e) { return ''; } }).join('|')");
     window->resize(1000, 700);
     window->show();
+    // At 100 % the page's pixels are the view's, where the clicks below go.
+    childOf<QComboBox>(window.get(), "cbbsuofang")->setCurrentIndex(1);
     set("mmoreci", QStringLiteral("热词"));
     childOf<QAbstractButton>(window.get(), "rb2")->click();
     for (const Row &row : rows) {
