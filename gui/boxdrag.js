@@ -57,9 +57,18 @@
         + (selected ? ' outline: 1px dashed #f30; outline-offset: -1px;' : '') + ' }\n';
   };
 
+  // The window's offsets; a change made there (typed, undone) moves the box
+  // shown, as the live preview's next patch would.
   const readOffsets = () => {
-    if (bridge)
-      offsets = {top: bridge.top, left: bridge.left, topMaximum: bridge.topMaximum, leftMaximum: bridge.leftMaximum};
+    if (!bridge)
+      return;
+    const now = {top: bridge.top, left: bridge.left, topMaximum: bridge.topMaximum, leftMaximum: bridge.leftMaximum};
+    if (offsets && !drag && (now.top !== offsets.top || now.left !== offsets.left)) {
+      shift = {x: shift.x + now.left - offsets.left, y: shift.y + now.top - offsets.top};
+      offsets = now;
+      restyle();
+    }
+    offsets = now;
   };
 
   // Moves the box by (dx, dy) from the offsets (top, left), within the limits;
