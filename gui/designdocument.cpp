@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
+#include <QUndoCommand>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -22,13 +26,121 @@ QSettings userSettings()
     return QSettings(QStringLiteral("searchbox-designer"), QStringLiteral("searchbox-designer"));
 }
 
+// A step keeps whole designs; a field it did not change shares the text of
+// the design before it, so a large custom HTML is held once, not per step.
+void shareUnchangedTexts(SearchBoxSettings &design, const SearchBoxSettings &before)
+{
+    for (const TextSettingField &f : textSettingFields()) {
+        if (design.*(f.member) == before.*(f.member))
+            design.*(f.member) = before.*(f.member);
+    }
+}
+
 } // namespace
+
+// One step of the history: the design before and after it.
+class DesignDocument::Step : public QUndoCommand {
+public:
+    Step(DesignDocument *document, SearchBoxSettings before, SearchBoxSettings after, bool continues)
+        : m_document(document), m_before(std::move(before)), m_after(std::move(after)), m_continues(continues)
+    {
+    }
+
+    // The first redo is the change itself, which the window shows already.
+    void redo() override
+    {
+        if (m_done)
+            m_document->showStep(m_after);
+        m_done = true;
+    }
+    void undo() override { m_document->showStep(m_before); }
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const Step *>(other);
+        if (!next->m_continues)
+            return false;
+        m_after = next->m_after;
+        return true;
+    }
+
+private:
+    DesignDocument *m_document;
+    SearchBoxSettings m_before;
+    SearchBoxSettings m_after;
+    bool m_continues;   // made by the same control as the step before, in one burst
+    bool m_done = false;
+};
 
 DesignDocument::DesignDocument(QWidget *window, std::function<SearchBoxSettings()> shown,
                                std::function<void(const SearchBoxSettings &)> show)
     : QObject(window), m_window(window), m_shown(std::move(shown)), m_show(std::move(show)),
-      m_unchanged(m_shown())
+      m_unchanged(m_shown()), m_recorded(m_unchanged)
 {
+}
+
+void DesignDocument::noteChange(const QString &source)
+{
+    if (m_showingStep)
+        return;
+    m_pendingSources.append(source);
+    if (!m_pending) {
+        m_pending = true;
+        QTimer::singleShot(0, this, &DesignDocument::recordChanges);
+    }
+}
+
+void DesignDocument::recordChanges()
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    QStringList sources = std::exchange(m_pendingSources, {});
+    SearchBoxSettings now = m_shown();
+    if (now == m_recorded)
+        return;   // typed back to what it was, or a text set to itself
+    shareUnchangedTexts(now, m_recorded);
+    sources.removeDuplicates();
+    const QString source = sources.size() == 1 ? sources.front() : QString();
+    const bool continues = !source.isEmpty() && m_burstOpen && source == m_lastSource;
+    m_history.push(new Step(this, m_recorded, now, continues));
+    m_recorded = std::move(now);
+    m_lastSource = source;
+    m_burstOpen = !source.isEmpty();
+}
+
+void DesignDocument::undo()
+{
+    recordChanges();
+    endBurst();
+    m_history.undo();
+}
+
+void DesignDocument::redo()
+{
+    recordChanges();
+    endBurst();
+    m_history.redo();
+}
+
+void DesignDocument::showStep(const SearchBoxSettings &design)
+{
+    m_showingStep = true;
+    m_show(design);
+    m_showingStep = false;
+    m_recorded = m_shown();
+    m_pending = false;
+    m_pendingSources.clear();
+    m_burstOpen = false;
+}
+
+void DesignDocument::startHistory()
+{
+    m_history.clear();
+    m_recorded = m_shown();
+    m_pending = false;
+    m_pendingSources.clear();
+    m_burstOpen = false;
 }
 
 QString DesignDocument::name() const
@@ -56,7 +168,11 @@ void DesignDocument::newDesign()
 {
     if (!mayDiscard())
         return;
+    // 新建 is one step of the history: 撤销 brings the design back, not its file.
+    recordChanges();
     m_show(SearchBoxSettings{});
+    noteChange(QString());
+    recordChanges();
     startFrom(QString(), std::nullopt, m_shown());
 }
 
@@ -83,7 +199,9 @@ void DesignDocument::openFile(const QString &path)
     m_show(design);
     // The window's memos keep CR LF line ends; the design is what it shows.
     startFrom(QFileInfo(path).absoluteFilePath(), identity, m_shown());
+    startHistory();   // the history of another design does not apply to this one
     remember(m_path);
+    Q_EMIT opened();
 }
 
 bool DesignDocument::save()

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 
 #include <functional>
 #include <optional>
@@ -18,7 +19,9 @@ class QWidget;
 // 最近打开 list, the question before changes are lost, and the check that a
 // file is still the one the window read or wrote before it is written over.
 // The window shows the design; this class asks it what it shows, and gives it
-// a design to show.
+// a design to show. It also keeps the design's history for 撤销 and 重做: the
+// window reports each change, and the changes reported within one turn of
+// the event loop make one step.
 class DesignDocument : public QObject {
     Q_OBJECT
 
@@ -60,10 +63,29 @@ public:
     // discarded.
     bool mayDiscard();
 
+    // The history of the design's changes. Opening a design starts a new one.
+    QUndoStack *history() { return &m_history; }
+    // A change of the design, made by the control `source` (its object name).
+    // Changes reported in the same turn make one step; a step made by one
+    // control alone continues the last step while that was made by the same
+    // control and no burst ended since (typing in one field). An empty source
+    // makes the step stand alone (a drag, a preset, a colour chosen).
+    void noteChange(const QString &source);
+    // The current burst ends: the next change starts a new step.
+    void endBurst() { m_burstOpen = false; }
+    // Records the changes reported so far as their step now, instead of at
+    // the end of the turn.
+    void recordChanges();
+    // 撤销 and 重做, each after recording what is pending.
+    void undo();
+    void redo();
+
 Q_SIGNALS:
     // The design's file, or the design last opened or saved, is another one.
     void fileChanged();
     void recentFilesChanged();
+    // A design was read from its file and is shown.
+    void opened();
 
 private:
     void saveTo(const QString &path);
@@ -74,6 +96,10 @@ private:
     // Whether the design's file may be written over: it is the one read or
     // written last, or it is gone.
     bool fileIsOurs() const;
+    class Step;
+    // Shows a design of the history, which is then the recorded state.
+    void showStep(const SearchBoxSettings &design);
+    void startHistory();
 
     QWidget *m_window;
     std::function<SearchBoxSettings()> m_shown;
@@ -81,4 +107,12 @@ private:
     QString m_path;
     SearchBoxSettings m_unchanged;
     std::optional<FileIdentity> m_identity;   // of m_path when last read or written
+
+    QUndoStack m_history;
+    SearchBoxSettings m_recorded;             // the design as the history's last step left it
+    QStringList m_pendingSources;             // the controls changed since the last step
+    bool m_pending = false;
+    bool m_burstOpen = false;                 // the last step may continue
+    QString m_lastSource;                     // the control that made the last step alone
+    bool m_showingStep = false;
 };

@@ -43,3 +43,10 @@ QString conversionMessage(const QWidget *window, const ConversionError &error)
     return QCoreApplication::translate("Messages", "%1: %2", "a field's caption, then the message about its text")
         .arg(caption, error.aboutText());
 }
+
+QString errorMessage(const QWidget *window, const AppError &error)
+{
+    if (const auto *conversion = dynamic_cast<const ConversionError *>(&error))
+        return conversionMessage(window, *conversion);
+    return error.message();
+}

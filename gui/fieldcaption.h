@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class AppError;
 class ConversionError;
 class QWidget;
 
@@ -15,3 +16,7 @@ QString fieldCaption(const QWidget *field);
 // text failed in front of the message ("高度: …"), when the error names a
 // setting and the window has a named field for it; else the message alone.
 QString conversionMessage(const QWidget *window, const ConversionError &error);
+
+// Any error as the window says it: a conversion error as above, every other
+// one its message.
+QString errorMessage(const QWidget *window, const AppError &error);

@@ -15,8 +15,10 @@
 #include "gui/convertertool.h"
 #include "gui/dialogs.h"
 #include "gui/fieldcaption.h"
+#include "gui/previewboxdrag.h"
 #include "gui/previewguard.h"
 #include "gui/previewpatcher.h"
+#include "gui/previewzoom.h"
 #include "gui/windowplacement.h"
 #include "gui/wiring.h"
 #include "compose/htmlcolor.h"
@@ -24,24 +26,29 @@
 #include "compose/designfile.h"
 #include "compose/previewpage.h"
 #include "compose/searchboxsettings.h"
+#include "base/errors.h"
+#include "base/integertext.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QUrl>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -66,6 +73,39 @@ void setUpBrowserView(QWebEngineView *view)
     view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
 }
 
+// The number a field holds, or nothing for a text that is no number.
+std::optional<std::int32_t> numberIn(const QString &text)
+{
+    try {
+        return textToInt(text);
+    } catch (const ConversionError &) {
+        return std::nullopt;
+    }
+}
+
+// A slider's maximum as the slider itself takes it, from a rule that may find
+// no number: a maximum below the minimum is ignored.
+template <typename Rule>
+void followMaximum(QSlider *slider, Rule rule)
+{
+    try {
+        const std::int32_t maximum = rule();
+        if (maximum >= slider->minimum())
+            slider->setMaximum(maximum);
+    } catch (const ConversionError &) {
+        // the handle keeps its range until the sizes are numbers again
+    }
+}
+
+// 撤销 and 重做 keys, and the keys of the edit fields' own undo, which the
+// window's history replaces.
+bool isHistoryKey(const QKeyEvent *key)
+{
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+        || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
+        || key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
 // The window's colours: one style sheet, set once on the whole window.
 QString mainWindowStyleSheet()
 {
@@ -77,7 +117,7 @@ QString mainWindowStyleSheet()
 // The order in which Tab moves through the window: its top strip, the three
 // settings tabs, then the strip below them.
 const char *const TabOrder[] = {
-    "edtshop", "trckbrtop", "trckbrleft", "edttop", "edtleft", "cbbxiankuan", "edtsousuogao",
+    "edtshop", "trckbrtop", "trckbrleft", "edttop", "edtleft", "btn1", "chkshishi", "btntiqu", "cbbxiankuan", "edtsousuogao",
     "cbbfontsize", "cbbfont", "edtrecise", "edtwenbenbgs", "edtwenbenzs", "edtanniubgs", "edtanniuwzs",
     "edtwenbenkuan", "edtwenbenzi", "edtwenbenbg", "edtzuosuojin", "edtanniukuan", "edtanniuzi",
     "edtanniubg", "cbbsousuostyle", "btn4", "rb1", "rb2", "mmoreci", "edtshoucangbgs", "edtshoucangwzs",
@@ -117,6 +157,7 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
         this, [this] { return readSettings(); }, [this](const SearchBoxSettings &s) { writeSettings(s); });
     connect(m_design, &DesignDocument::fileChanged, this, &Tfrmsearch::updateTitle);
     connect(m_design, &DesignDocument::recentFilesChanged, this, &Tfrmsearch::fillRecentDesigns);
+    connect(m_design, &DesignDocument::opened, this, &Tfrmsearch::showOpenedDesign);
 
     // Before the preview's settings: the guard gives the view its page.
     m_previewGuard = new PreviewGuard(ui->ewbcr2, QUrl(Addresses::homePage()));
@@ -127,13 +168,12 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     // view shows a marketplace page and keeps its scripts.
     ui->ewbcr2->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     m_previewPatcher = new PreviewPatcher(ui->ewbcr2);
+    m_boxDrag = new PreviewBoxDrag(ui->ewbcr2);
+    m_zoom = new PreviewZoom(ui->ewbcr2);
+    followNumbers();
 
-    // The status line shows the live preview's errors; it is there while the
-    // live preview is on.
-    auto *status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("stbzhuangtai"));
-    setStatusBar(status);
-    status->hide();
+    // The line below the preview shows the live preview's errors. It is there
+    // all the time, so turning the live preview on moves nothing.
     fillRecentDesigns();
     updateTitle();
 
@@ -144,7 +184,16 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     ui->ewbcr2->load(QUrl(Addresses::homePage()));
 }
 
-Tfrmsearch::~Tfrmsearch() = default;
+Tfrmsearch::~Tfrmsearch()
+{
+    // Controls taken down may still report changes (a drop-down losing its
+    // items): nothing of the window may follow them then.
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+    QObject::disconnect(history(), nullptr, this, nullptr);   // its clear as it ends
+    m_design = nullptr;
+    m_boxDrag = nullptr;
+}
 
 void Tfrmsearch::setUpSettingsPages()
 {
@@ -204,6 +253,11 @@ void Tfrmsearch::wire()
         {"N13", E::Trigger, &Tfrmsearch::saveDesignAs},                 // 另存为...
         {"N15", E::Toggle, &Tfrmsearch::toggleLivePreview},             // 实时预览
         {"actConverter", E::Trigger, &Tfrmsearch::openConverter},       // 工具 > 通栏转换
+        {"N31", E::Trigger, &Tfrmsearch::undo},                         // 撤销
+        {"N32", E::Trigger, &Tfrmsearch::redo},                         // 重做
+        {"N33", E::Trigger, &Tfrmsearch::composeAndPreview},            // 调试 (F5)
+        {"N34", E::Trigger, &Tfrmsearch::extractCodeToClipboard},       // 提取 (Ctrl+E)
+        {"cbbsuofang", E::Change, &Tfrmsearch::chooseZoom},             // 适合宽度 / 100 %
     };
     wireAll(this, Wiring);
     // The seven colour fields: a double-click chooses the field's colour.
@@ -222,10 +276,49 @@ void Tfrmsearch::wire()
     });
     connect(&m_livePreviewTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { refreshLivePreview(); }); });
     connect(&m_titleTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { updateTitle(); }); });
-    for (const TextSettingField &f : textSettingFields())
-        onChange(findChild<QWidget *>(QLatin1String(f.name)), [this] { guarded(this, [this] { settingChanged(); }); });
+    // Typing in one field continues its step of the history; a check box or
+    // radio button switched is a step of its own.
+    for (const TextSettingField &f : textSettingFields()) {
+        const QString source = QLatin1String(f.name);
+        onChange(findChild<QWidget *>(source), [this, source] { guarded(this, [&] { settingChanged(source); }); });
+    }
     for (const FlagSettingField &f : flagSettingFields())
-        onChange(findChild<QWidget *>(QLatin1String(f.name)), [this] { guarded(this, [this] { settingChanged(); }); });
+        onChange(findChild<QWidget *>(QLatin1String(f.name)), [this] { guarded(this, [this] { settingChanged({}); }); });
+
+    // 撤销 and 重做, from anywhere in the window, also while an edit field has
+    // the focus: the fields' own undo gives way to the design's history.
+    ui->N31->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ui->N32->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction *action : {ui->N31, ui->N32, ui->N33, ui->N34})
+        action->setShortcutContext(Qt::WindowShortcut);
+    for (QWidget *field : findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(field) || qobject_cast<QPlainTextEdit *>(field))
+            field->installEventFilter(this);
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+            memo->setUndoRedoEnabled(false);
+    }
+    const auto followHistory = [this] {
+        ui->N31->setEnabled(history()->canUndo());
+        ui->N32->setEnabled(history()->canRedo());
+    };
+    connect(history(), &QUndoStack::canUndoChanged, this, followHistory);
+    connect(history(), &QUndoStack::canRedoChanged, this, followHistory);
+    followHistory();
+    // A burst of typing ends where the focus leaves its field; a slider
+    // movement ends where its handle is let go.
+    connect(qApp, &QApplication::focusChanged, m_design, &DesignDocument::endBurst);
+    for (QSlider *slider : {static_cast<QSlider *>(ui->trckbrtop), static_cast<QSlider *>(ui->trckbrleft)})
+        connect(slider, &QSlider::sliderReleased, m_design, &DesignDocument::endBurst);
+    connect(m_boxDrag, &PreviewBoxDrag::moved, this,
+            [this](int top, int left) { guarded(this, [&] { moveBox(top, left); }); });
+}
+
+bool Tfrmsearch::eventFilter(QObject *watched, QEvent *event)
+{
+    // Claimed by no field, the keys reach the window's 撤销 and 重做.
+    if (event->type() == QEvent::ShortcutOverride && isHistoryKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QList<QLineEdit *> Tfrmsearch::colourFields() const
@@ -287,14 +380,51 @@ void Tfrmsearch::writeSettings(const SearchBoxSettings &settings)
     for (QAbstractButton *rb : hotWordPlaces)
         rb->setAutoExclusive(true);
     m_extraPage->chk2->setChecked(settings.chk2);
-    settingChanged();
+    settingChanged({});
 }
 
-void Tfrmsearch::settingChanged()
+void Tfrmsearch::settingChanged(const QString &source)
 {
+    if (m_design)
+        m_design->noteChange(m_sliderSource.isEmpty() ? source : m_sliderSource);
+    followNumbers();
     m_titleTimer.start();
     if (ui->N15->isChecked())
         m_livePreviewTimer.start();
+}
+
+void Tfrmsearch::followNumbers()
+{
+    if (!m_boxDrag)
+        return;   // still being built
+    {
+        // The handles move without writing their numbers back.
+        const QSignalBlocker top(ui->trckbrtop);
+        const QSignalBlocker left(ui->trckbrleft);
+        followMaximum(ui->trckbrtop, [this] { return topOffsetMaximum(ui->edtzdygao->text()); });
+        followMaximum(ui->trckbrleft, [this] {
+            return leftOffsetMaximum(ui->edtzdykuan->text(), m_boxPage->edtwenbenkuan->text(),
+                                     m_boxPage->edtanniukuan->text(), m_boxPage->edtzuosuojin->text());
+        });
+        if (const auto n = numberIn(ui->edttop->text()))
+            ui->trckbrtop->setValue(*n);
+        if (const auto n = numberIn(ui->edtleft->text()))
+            ui->trckbrleft->setValue(*n);
+    }
+    m_boxDrag->setOffsets(numberIn(ui->edttop->text()).value_or(0), numberIn(ui->edtleft->text()).value_or(0),
+                          ui->trckbrtop->maximum(), ui->trckbrleft->maximum());
+    m_zoom->setAreaWidth(numberIn(ui->edtzdykuan->text()).value_or(0));
+}
+
+QString Tfrmsearch::liveStatusText() const
+{
+    return ui->lblzhuangtai->text();
+}
+
+void Tfrmsearch::showLiveStatus(const QString &text)
+{
+    ui->lblzhuangtai->setText(text);
+    ui->lblzhuangtai->setToolTip(text);
 }
 
 void Tfrmsearch::updateTitle()
@@ -369,13 +499,11 @@ void Tfrmsearch::composeAndPreview()
 
 void Tfrmsearch::toggleLivePreview()
 {
-    const bool on = ui->N15->isChecked();
-    statusBar()->setVisible(on);
-    if (on) {
+    if (ui->N15->isChecked()) {
         refreshLivePreview();
     } else {
         m_livePreviewTimer.stop();
-        statusBar()->clearMessage();
+        showLiveStatus(QString());
     }
 }
 
@@ -389,14 +517,11 @@ void Tfrmsearch::refreshLivePreview()
         m_composedCode = ComposeSearchBoxCode(readSettings());
         page = previewPageText(m_composedCode);
         path = m_previewGuard->writePage(page);
-    } catch (const ConversionError &e) {
-        statusBar()->showMessage(withFullStop(conversionMessage(this, e)));
-        return;
     } catch (const AppError &e) {
-        statusBar()->showMessage(withFullStop(e.message()));
+        showLiveStatus(withFullStop(errorMessage(this, e)));
         return;
     }
-    statusBar()->clearMessage();
+    showLiveStatus(QString());
     showPreview(page, path);
 }
 
@@ -410,6 +535,41 @@ void Tfrmsearch::showPreview(const QString &pageText, const QString &path)
 void Tfrmsearch::openConverter()
 {
     openConverterTool(this);
+}
+
+void Tfrmsearch::showOpenedDesign()
+{
+    // A design whose sizes are no numbers yet opens all the same; the line
+    // below the preview says why it shows no box.
+    try {
+        composeAndPreview();
+        showLiveStatus(QString());
+    } catch (const AppError &e) {
+        showLiveStatus(withFullStop(errorMessage(this, e)));
+    }
+}
+
+void Tfrmsearch::undo()
+{
+    m_design->undo();
+}
+
+void Tfrmsearch::redo()
+{
+    m_design->redo();
+}
+
+void Tfrmsearch::chooseZoom()
+{
+    m_zoom->setMode(ui->cbbsuofang->currentIndex() == 1 ? PreviewZoom::Mode::Actual : PreviewZoom::Mode::FitWidth);
+}
+
+void Tfrmsearch::moveBox(int top, int left)
+{
+    // Both offsets make one step, and the live preview patches the page.
+    ui->edttop->setText(QString::number(top));
+    ui->edtleft->setText(QString::number(left));
+    m_design->noteChange({});
 }
 
 void Tfrmsearch::newDesign()
@@ -458,6 +618,7 @@ void Tfrmsearch::loadPreset()
     m_colourPage->cbbxiankuan->setEditText(QStringLiteral("0"));   // every preset turns the border off
     m_boxPage->edtanniuzi->setText(preset.buttonCaption);
     m_boxPage->edtzuosuojin->setText(preset.textIndent);
+    m_design->noteChange({});   // all the fields of a preset make one step
 }
 
 void Tfrmsearch::setSliderMaximum(QSlider *slider, std::int32_t maximum)
@@ -470,14 +631,18 @@ void Tfrmsearch::setSliderMaximum(QSlider *slider, std::int32_t maximum)
 void Tfrmsearch::followTopOffset()
 {
     setSliderMaximum(ui->trckbrtop, topOffsetMaximum(ui->edtzdygao->text()));
+    m_sliderSource = QStringLiteral("trckbrtop");
     ui->edttop->setText(QString::number(ui->trckbrtop->value()));
+    m_sliderSource.clear();
 }
 
 void Tfrmsearch::followLeftOffset()
 {
     setSliderMaximum(ui->trckbrleft, leftOffsetMaximum(ui->edtzdykuan->text(), m_boxPage->edtwenbenkuan->text(),
                                                        m_boxPage->edtanniukuan->text(), m_boxPage->edtzuosuojin->text()));
+    m_sliderSource = QStringLiteral("trckbrleft");
     ui->edtleft->setText(QString::number(ui->trckbrleft->value()));
+    m_sliderSource.clear();
 }
 
 void Tfrmsearch::chooseColour(QLineEdit *field)
@@ -487,6 +652,7 @@ void Tfrmsearch::chooseColour(QLineEdit *field)
         return;   // Cancel leaves the field and the last colour as they were
     m_lastColour = colourValue(*chosen);
     field->setText(HexColorToHtmlColor(m_lastColour));   // the field shows its colour itself
+    m_design->noteChange({});                              // a step of its own
 }
 
 void Tfrmsearch::clearCustomHtml()

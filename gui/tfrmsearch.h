@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <cstdint>
 #include <memory>
@@ -17,8 +18,10 @@ class ColourSettingsPage;
 class BoxSettingsPage;
 class ExtraSettingsPage;
 }
+class PreviewBoxDrag;
 class PreviewGuard;
 class PreviewPatcher;
+class PreviewZoom;
 class QLineEdit;
 class QSlider;
 class QWebEngineView;
@@ -50,12 +53,17 @@ public:
     // The window's own preview page file, in the working directory; the
     // empty text until the first preview is written.
     const QString &previewPath() const;
+    // The design's history of changes, for 撤销 and 重做.
+    QUndoStack *history() { return m_design->history(); }
+    // The live preview's status text, shown below the preview.
+    QString liveStatusText() const;
     // How long the live preview waits after the last change.
     void setLivePreviewDelay(int milliseconds) { m_livePreviewTimer.setInterval(milliseconds); }
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // What the controls and menu commands do; wire() connects them.
@@ -80,6 +88,13 @@ private:
     void saveDesignAs();                           // 另存为...
     void toggleLivePreview();                      // 实时预览
     void openConverter();                          // 工具 > 通栏转换
+    void undo();                                   // 撤销
+    void redo();                                   // 重做
+    void chooseZoom();                             // 适合宽度 or 100 %, beside the preview
+    // The seller moved the box on the preview to these offsets.
+    void moveBox(int top, int left);
+    // A design was opened: its preview shows at once.
+    void showOpenedDesign();
     // The seven colour fields' double-clicks differ only in the field.
     void chooseColour(QLineEdit *field);
 
@@ -95,7 +110,12 @@ private:
     void removePreviewFile();
     QList<QLineEdit *> colourFields() const;
     // A setting changed: the title's "*" and, while on, the live preview follow.
-    void settingChanged();
+    // `source` names the control that made the change, for the history.
+    void settingChanged(const QString &source);
+    // The slider handles, the box's limits on the preview and the fitted zoom
+    // follow the numbers; a number itself is never changed here.
+    void followNumbers();
+    void showLiveStatus(const QString &text);
     void updateTitle();
     void fillRecentDesigns();
     // Recomposes and, when the code converts, writes and shows the preview;
@@ -127,4 +147,7 @@ private:
     PreviewGuard *m_previewGuard = nullptr;       // owned by the preview view
     PreviewPatcher *m_previewPatcher = nullptr;   // owned by the preview view
     QTimer m_titleTimer;                  // one comparison for a burst of changes
+    PreviewBoxDrag *m_boxDrag = nullptr;          // owned by the preview view
+    PreviewZoom *m_zoom = nullptr;                // owned by the preview view
+    QString m_sliderSource;               // the slider writing its number, if one is
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6svg6
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev libqt6svg6
   libgl-dev libsqlite3-dev sqlite3 locales
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-wqy-microhei fonts-wqy-zenhei fontconfig imagemagick

@@ -98,39 +98,41 @@ TEST_F(Aids, EverySevenFieldsOpensTheDialog)
 
 // ---- Offset sliders --------------------------------------------------------
 
-TEST_F(Aids, FirstMovementUsesTheDefaultRangeThenWidensIt)
+TEST_F(Aids, RangeFollowsTheSizesFromTheStart)
 {
     auto *left = child<QSlider>("trckbrleft");
-    left->setValue(5);
     EXPECT_EQ(left->maximum(), 690);
+    left->setValue(5);
     EXPECT_EQ(text("edtleft"), QStringLiteral("5"));
 
     auto *top = child<QSlider>("trckbrtop");
-    top->setValue(12);   // beyond the default range 0 to 10
-    EXPECT_EQ(top->value(), 10);
     EXPECT_EQ(top->maximum(), 150);
-    EXPECT_EQ(text("edttop"), QStringLiteral("10"));
+    top->setValue(12);
+    EXPECT_EQ(top->value(), 12);
+    EXPECT_EQ(text("edttop"), QStringLiteral("12"));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(Aids, LowerMaximumClampsAndRunsTheHandlerAgainInside)
+TEST_F(Aids, LowerMaximumMovesTheHandleOnlyAndTheNumberStays)
 {
     window->show();
     auto *top = child<QSlider>("trckbrtop");
-    top->setValue(1);   // widens the range to 150
     top->setValue(120);
-    child<QLineEdit>("edtzdygao")->setText(QStringLiteral("50"));
-
     QSignalSpy moves(top, &QSlider::valueChanged);
     QStringList written;
     QObject::connect(child<QLineEdit>("edttop"), &QLineEdit::textChanged, [&](const QString &t) { written << t; });
-    top->setFocus();
-    QTest::keyClick(top, Qt::Key_Right);
+    child<QLineEdit>("edtzdygao")->setText(QStringLiteral("50"));
     EXPECT_EQ(top->maximum(), 50);
     EXPECT_EQ(top->value(), 50);
-    EXPECT_EQ(text("edttop"), QStringLiteral("50"));
-    EXPECT_EQ(moves.count(), 2);                  // 121, then the clamp to 50 inside the first run
-    EXPECT_EQ(written, QStringList{"50"});
+    EXPECT_EQ(text("edttop"), QStringLiteral("120"));   // the seller's number, beyond the new height
+    EXPECT_EQ(moves.count(), 0);
+
+    // Moving the handle writes its number, within the new range.
+    top->setFocus();
+    QTest::keyClick(top, Qt::Key_Left);
+    EXPECT_EQ(top->value(), 49);
+    EXPECT_EQ(text("edttop"), QStringLiteral("49"));
+    EXPECT_EQ(written, QStringList{"49"});
 }
 
 TEST_F(Aids, NegativeMaximumIsIgnoredButThePositionIsWritten)
@@ -139,13 +141,13 @@ TEST_F(Aids, NegativeMaximumIsIgnoredButThePositionIsWritten)
     child<QLineEdit>("edtzdygao")->setText(QStringLiteral("-5"));
     top->setValue(4);
     EXPECT_EQ(top->minimum(), 0);
-    EXPECT_EQ(top->maximum(), 10);
+    EXPECT_EQ(top->maximum(), 150);   // kept from the default height
     EXPECT_EQ(text("edttop"), QStringLiteral("4"));
 
     auto *left = child<QSlider>("trckbrleft");
     child<QLineEdit>("edtzdykuan")->setText(QStringLiteral("200"));   // 200 - 200 - 70 + 10 = -60
     left->setValue(3);
-    EXPECT_EQ(left->maximum(), 10);
+    EXPECT_EQ(left->maximum(), 690);   // kept from the default sizes
     EXPECT_EQ(text("edtleft"), QStringLiteral("3"));
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -158,7 +160,7 @@ TEST_F(Aids, SizeThatIsNoNumberIsReportedAndTheFieldKeepsItsText)
     top->setValue(4);
     EXPECT_EQ(dialogs.errors(), (QStringList{"高度: 'abc' is not a valid integer value.", "高度: 'abc' is not a valid integer value."}));
     EXPECT_EQ(text("edttop"), QStringLiteral("0"));
-    EXPECT_EQ(top->maximum(), 10);
+    EXPECT_EQ(top->maximum(), 150);
     EXPECT_EQ(top->value(), 4);
 
     dialogs.clear();
@@ -210,7 +212,7 @@ TEST_F(Aids, MenuBarEntriesInOrderWithAccessKeys)
     QStringList entries;
     for (QAction *a : child<QMenuBar>("mm1")->actions())
         entries << a->text();
-    EXPECT_EQ(entries, (QStringList{"官方网站(&W)", "★视频教程★(&V)", "检测更新(&N)", "关于软件(&A)", "淘宝网店(&T)", "设计(&D)", "工具(&L)"}));
+    EXPECT_EQ(entries, (QStringList{"官方网站(&W)", "★视频教程★(&V)", "检测更新(&N)", "关于软件(&A)", "淘宝网店(&T)", "设计(&D)", "编辑(&E)", "工具(&L)"}));
     QStringList tutorials;
     for (QAction *a : child<QMenu>("N2")->actions())
         tutorials << a->text();

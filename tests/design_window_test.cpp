@@ -29,7 +29,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QStatusBar>
+#include <QLabel>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -108,7 +108,10 @@ TEST_F(DesignWindow, MenuOffersTheDesignCommands)
     EXPECT_FALSE(child<QAction>("N15")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("chkshishi")->isChecked());
     EXPECT_EQ(child<QCheckBox>("chkshishi")->parentWidget(), child("btn1")->parentWidget());
-    EXPECT_FALSE(window->statusBar()->isVisibleTo(window.get()));
+    // The live preview's status text has its line below the preview, empty until needed.
+    EXPECT_TRUE(child<QLabel>("lblzhuangtai")->isVisibleTo(window.get()));
+    EXPECT_EQ(child<QLabel>("lblzhuangtai")->parentWidget()->parentWidget(), child("rztbshtyulan"));
+    EXPECT_TRUE(window->liveStatusText().isEmpty());
 
     // The tool reads the shop type and the scene by the window's items.
     for (const auto &[name, items] : {std::pair{"cbb1", shopTypeItems()}, std::pair{"cbb2", sceneItems()}}) {
@@ -567,7 +570,7 @@ TEST_F(DesignWindow, ExtractForACustomAreaKeepsEveryCharacterOfTheCode)
 class LivePreview : public DesignWindow {
 protected:
     QWebEngineView *view() const { return child<QWebEngineView>("ewbcr2"); }
-    QString statusLine() const { return window->statusBar()->currentMessage(); }
+    QString statusLine() const { return window->liveStatusText(); }
     QByteArray page() const { return fileBytes(window->previewPath()); }
     bool showsPreviewFile() const
     {
@@ -582,14 +585,25 @@ protected:
     int scrolledTo() const { return ask(QStringLiteral("window.scrollY")).toInt(); }
 };
 
-TEST_F(LivePreview, MenuCommandAndCheckBoxAreOneSwitch)
+TEST_F(LivePreview, MenuCommandAndCheckBoxAreOneSwitchThatMovesNoRegion)
 {
+    window->show();
+    QCoreApplication::processEvents();
+    const auto regions = [&] {
+        QList<QRect> shown;
+        for (const char *name : {"rzpnl1", "rzpgcntrl1", "rzpgcntrl2", "pnl1", "mmozidingyi"})
+            shown.append(child(name)->geometry());
+        return shown;
+    };
+    const QList<QRect> before = regions();
     child<QCheckBox>("chkshishi")->click();
     EXPECT_TRUE(child<QAction>("N15")->isChecked());
-    EXPECT_TRUE(window->statusBar()->isVisibleTo(window.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(regions(), before);
     trigger("N15");
     EXPECT_FALSE(child<QCheckBox>("chkshishi")->isChecked());
-    EXPECT_FALSE(window->statusBar()->isVisibleTo(window.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(regions(), before);
 }
 
 TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
@@ -657,6 +671,7 @@ TEST_F(LivePreview, RefreshShowsTheNewPageWhereTheSellerWasReading)
         window = std::make_unique<Tfrmsearch>();
         window->resize(900, 700);
         window->show();
+        child<QComboBox>("cbbsuofang")->setCurrentIndex(1);   // 100 %: the scroll position in whole page pixels
         child<QLineEdit>("edtzdygao")->setText(QStringLiteral("3000"));   // a tall shop sign
         QSignalSpy loads(view(), &QWebEngineView::loadFinished);
         child<QCheckBox>("chkshishi")->click();

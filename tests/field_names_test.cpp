@@ -107,7 +107,7 @@ TEST_F(FieldNames, EveryFieldHasANameOfItsOwnWithinItsGroupInBothLanguages)
                 << language << ": " << w->objectName().toStdString() << " shares the name " << name.toStdString();
             namesInGroup[group] << name;
         }
-        EXPECT_EQ(fields, 34) << language;   // every field of the window and its three settings tabs
+        EXPECT_EQ(fields, 35) << language;   // every field of the window and its three settings tabs, and the zoom switch
     }
 }
 

@@ -70,9 +70,11 @@ TEST_F(MainWindow, StartsWithEveryDefault)
     EXPECT_EQ(child<QComboBox>("cbb2")->currentIndex(), 0);
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl1")->currentWidget()->objectName(), QStringLiteral("rztbshtTabSheet2"));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentWidget()->objectName(), QStringLiteral("rztbshtyulan"));
-    for (const char *name : {"trckbrtop", "trckbrleft"}) {
+    // The handles' ranges follow the default sizes: the area's height, and its
+    // width less the box's.
+    for (const auto &[name, maximum] : {std::pair{"trckbrtop", 150}, std::pair{"trckbrleft", 690}}) {
         EXPECT_EQ(child<QSlider>(name)->minimum(), 0);
-        EXPECT_EQ(child<QSlider>(name)->maximum(), 10);
+        EXPECT_EQ(child<QSlider>(name)->maximum(), maximum);
         EXPECT_EQ(child<QSlider>(name)->value(), 0);
     }
     EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("index.html")));

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -255,6 +256,8 @@ TEST_F(PreviewInBrowser, PreviewStaysThePreviewAndLinksOpenOutside)
         "Array.from(window.frames, f => { try { return f.document.body.innerText; } catch (e) { return ''; } }).join('|')");
     window->resize(1000, 700);
     window->show();
+    // At 100 % the page's pixels are the view's, where the clicks below go.
+    childOf<QComboBox>(window.get(), "cbbsuofang")->setCurrentIndex(1);
     set("mmoreci", QStringLiteral("热词"));
     childOf<QAbstractButton>(window.get(), "rb2")->click();
     for (const Row &row : rows) {
@@ -419,7 +422,9 @@ TEST_F(PreviewInBrowser, TheBoxComesOutAsSetAndNothingIsHidden)
     // size inside its border, the three at one top and bottom, and nothing
     // of them or of the hot words outside the overlay, which hides what
     // overflows it. The designs without hot words come first: once a place
-    // is chosen, one of the two stays chosen.
+    // is chosen, one of the two stays chosen. At 100 % the page's pixels are
+    // whole: a fitted zoom measures them in fractions.
+    childOf<QComboBox>(window.get(), "cbbsuofang")->setCurrentIndex(1);
     const BoxDesign designs[] = {
         {"1", nullptr, true, 40},  {"5", nullptr, true, 20},  {"0", "rb1", true, 20}, {"1", "rb1", false, 25},
         {"5", "rb1", true, 36},    {"5", "rb1", false, 60},   {"0", "rb2", true, 47}, {"1", "rb2", true, 36},

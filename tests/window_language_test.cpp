@@ -45,9 +45,9 @@ protected:
 TEST_F(WindowLanguage, MenusMessagesAndQtsDialogsFollowTheLocale)
 {
     const QStringList chineseMenus = {"官方网站(&W)", "★视频教程★(&V)", "检测更新(&N)", "关于软件(&A)", "淘宝网店(&T)",
-                                      "设计(&D)", "工具(&L)", "新建"};
+                                      "设计(&D)", "编辑(&E)", "工具(&L)", "新建"};
     const QStringList englishMenus = {"&Website", "★&Video Tutorials★", "Check for &New Version", "&About",
-                                      "Our &Taobao Shop", "&Design", "Too&ls", "New"};
+                                      "Our &Taobao Shop", "&Design", "&Edit", "Too&ls", "New"};
     struct Case {
         QLocale locale;
         QString okButton;

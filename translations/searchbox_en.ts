@@ -631,6 +631,26 @@ Load the preview again?</translation>
         <source>应用场景</source>
         <translation>Used in</translation>
     </message>
+    <message>
+        <source>适合宽度</source>
+        <translation>Fit Width</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>Show</translation>
+    </message>
 </context>
 <context>
     <name>Tfrmtonglan3</name>

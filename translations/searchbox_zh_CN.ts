@@ -631,6 +631,26 @@
         <source>应用场景</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>适合宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tfrmtonglan3</name>

@@ -1,0 +1,207 @@
+// The box moved on the preview with the mouse and the arrow keys, and the
+// preview's zoom. Real mouse and key events go to the view's render widget.
+
+#include "compose/composer.h"
+#include "gui/previewzoom.h"
+#include "gui/tfrmsearch.h"
+
+#include "tests/support/children.h"
+#include "tests/support/pagescript.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/workdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <cmath>
+
+namespace {
+
+class BoxOnPreview : public WindowTest<Tfrmsearch> {
+protected:
+    BoxOnPreview()
+    {
+        window = std::make_unique<Tfrmsearch>();
+        window->resize(1000, 700);
+        view()->setFixedWidth(600);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QWebEngineView *view() const { return child<QWebEngineView>("ewbcr2"); }
+    QWidget *renderWidget() const { return view()->focusProxy(); }
+    QString text(const char *name) const { return child<QLineEdit>(name)->text(); }
+    void setText(const char *name, const QString &text) { child<QLineEdit>(name)->setText(text); }
+    QVariant ask(const QString &script) const { return runInApplicationWorld(view(), script, 20000); }
+
+    // 调试, then waits until the page shows and the drag has the window's offsets.
+    void preview()
+    {
+        child<QAction>("N33")->trigger();
+        waitForDrag();
+    }
+    void waitForDrag()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view()->page()->isLoading() && view()->url().isLocalFile(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return ask(QStringLiteral("!!(window.searchboxBoxDrag && searchboxBoxDrag.ready)")).toBool(); },
+            30000));
+    }
+    // The middle of the box's text field, in the render widget's pixels.
+    QPoint boxCentre() const
+    {
+        const QVariantList r = ask(QStringLiteral(
+            "(() => { const e = Array.from(document.body.children).reverse()"
+            ".find(e => e.style.position === 'relative' && e.querySelector('form'));"
+            " const r = e.querySelector('input').getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()"))
+                                   .toList();
+        const double zoom = view()->zoomFactor();
+        return QPoint(int(std::lround(r.value(0).toDouble() * zoom)), int(std::lround(r.value(1).toDouble() * zoom)));
+    }
+    // A drag made of a press, moves on the way and a release.
+    void drag(QPoint from, QPoint by)
+    {
+        QTest::mouseMove(renderWidget(), from);
+        QTest::mousePress(renderWidget(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(renderWidget(), from + by * step / 4);
+        QTest::mouseRelease(renderWidget(), Qt::LeftButton, {}, from + by);
+    }
+    bool offsetsBecome(int top, int left, double tolerance = 0)
+    {
+        const bool came = QTest::qWaitFor(
+            [&] {
+                return std::abs(text("edttop").toInt() - top) <= tolerance
+                    && std::abs(text("edtleft").toInt() - left) <= tolerance;
+            },
+            10000);
+        if (!came)
+            ADD_FAILURE() << "offsets " << text("edttop").toStdString() << ", " << text("edtleft").toStdString()
+                          << " instead of " << top << ", " << left;
+        return came;
+    }
+
+    ScriptedDialogs dialogs;
+    WorkDir work;
+};
+
+TEST_F(BoxOnPreview, DragMovesTheOffsetsByTheDistanceInPagePixelsAtEitherZoom)
+{
+    setText("edtzdykuan", QStringLiteral("1920"));
+    setText("edtzdygao", QStringLiteral("150"));
+    setText("edttop", QStringLiteral("20"));
+    setText("edtleft", QStringLiteral("100"));
+
+    struct Case {
+        int zoomItem;
+        QPoint by;   // in the render widget's pixels
+    };
+    for (const Case &c : {Case{1, QPoint(40, 30)}, Case{0, QPoint(60, 9)}}) {
+        child<QComboBox>("cbbsuofang")->setCurrentIndex(c.zoomItem);
+        preview();
+        const double zoom = view()->zoomFactor();
+        EXPECT_EQ(zoom, c.zoomItem == 1 ? 1.0 : PreviewZoom::fitted(600, 1920));
+        const int top = text("edttop").toInt(), left = text("edtleft").toInt();
+        drag(boxCentre(), c.by);
+        EXPECT_TRUE(offsetsBecome(top + int(std::lround(c.by.y() / zoom)), left + int(std::lround(c.by.x() / zoom)), 1))
+            << "zoom " << zoom;
+    }
+    // The composed code has the offsets the drag left.
+    child<QAction>("N33")->trigger();
+    EXPECT_TRUE(window->composedCode().contains(QStringLiteral("px;left:") + text("edtleft") + QStringLiteral("px;")));
+    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(window->readSettings()));
+}
+
+TEST_F(BoxOnPreview, DragStopsAtTheSliderLimitsAndTheKeysNudgeItThere)
+{
+    setText("edttop", QStringLiteral("100"));
+    setText("edtleft", QStringLiteral("400"));
+    preview();   // fitted: the whole area shows
+    drag(boxCentre(), QPoint(180, 150));   // beyond the area's right and bottom edges
+    ASSERT_TRUE(offsetsBecome(150, 690));
+    const QPoint from = boxCentre();
+    drag(from, QPoint(5, 5) - from);        // to the view's top left corner, beyond the area's
+    ASSERT_TRUE(offsetsBecome(0, 0));
+
+    // The box is selected by the drag's click: arrows by 1, with Shift by 10.
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int top, left;
+    };
+    const Key keys[] = {
+        {Qt::Key_Right, {}, 0, 1},           {Qt::Key_Down, {}, 1, 1},
+        {Qt::Key_Right, Qt::ShiftModifier, 1, 11}, {Qt::Key_Down, Qt::ShiftModifier, 11, 11},
+        {Qt::Key_Up, {}, 10, 11},            {Qt::Key_Left, Qt::ShiftModifier, 10, 1},
+        {Qt::Key_Left, Qt::ShiftModifier, 10, 0},   // stops at the edge
+    };
+    for (const Key &k : keys) {
+        QTest::keyClick(renderWidget(), k.key, k.modifiers);
+        ASSERT_TRUE(offsetsBecome(k.top, k.left)) << "key " << k.key;
+    }
+}
+
+TEST_F(BoxOnPreview, LivePreviewPatchesTheMovedBoxAndTheDragGoesOnWorking)
+{
+    child<QPlainTextEdit>("mmozidingyi")->setPlainText(
+        QStringLiteral("<p id=\"mine\">shop sign</p><script>document.title = 'page script ran';</script>\n"));
+    child<QComboBox>("cbbsuofang")->setCurrentIndex(1);
+    child<QCheckBox>("chkshishi")->click();
+    waitForDrag();
+    // The page is patched, never loaded again, for each move.
+    ask(QStringLiteral("window.loadedOnce = true"));
+    for (const QPoint by : {QPoint(20, 10), QPoint(15, 5)}) {
+        const int top = text("edttop").toInt(), left = text("edtleft").toInt();
+        drag(boxCentre(), by);
+        ASSERT_TRUE(offsetsBecome(top + by.y(), left + by.x()));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return ask(QStringLiteral("document.body.lastElementChild.getAttribute('style')"))
+                    .toString()
+                    .contains(QStringLiteral("left:") + text("edtleft") + QStringLiteral("px;"));
+            },
+            10000));
+    }
+    EXPECT_TRUE(ask(QStringLiteral("window.loadedOnce === true")).toBool());
+    // The page's own script stayed silent.
+    EXPECT_EQ(ask(QStringLiteral("document.title")).toString(), QString());
+    EXPECT_TRUE(ask(QStringLiteral("!!document.getElementById('mine')")).toBool());
+}
+
+TEST_F(BoxOnPreview, ZoomFitsTheAreaWidthNeverAboveActualSize)
+{
+    setText("edtzdykuan", QStringLiteral("750"));
+    preview();
+    ASSERT_EQ(view()->width(), 600);
+    struct Case {
+        const char *width;
+        double zoom;
+    };
+    // (600 - 16 for the scroll bar) / (width + 16 for the page's margins)
+    for (const Case &c : {Case{"750", 584.0 / 766}, Case{"950", 584.0 / 966}, Case{"1920", 584.0 / 1936},
+                          Case{"500", 1.0}, Case{"x", 1.0}}) {
+        setText("edtzdykuan", QString::fromLatin1(c.width));
+        EXPECT_DOUBLE_EQ(view()->zoomFactor(), c.zoom) << c.width;
+    }
+    setText("edtzdykuan", QStringLiteral("1920"));
+    child<QComboBox>("cbbsuofang")->setCurrentIndex(1);
+    EXPECT_EQ(child<QComboBox>("cbbsuofang")->currentText(), QStringLiteral("100 %"));
+    EXPECT_EQ(view()->zoomFactor(), 1.0);
+    child<QComboBox>("cbbsuofang")->setCurrentIndex(0);
+    EXPECT_EQ(child<QComboBox>("cbbsuofang")->currentText(), QStringLiteral("适合宽度"));
+    EXPECT_DOUBLE_EQ(view()->zoomFactor(), 584.0 / 1936);
+    // It follows the view's size, and a page loaded again keeps it.
+    view()->setFixedWidth(700);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view()->width() == 700; }, 5000));
+    EXPECT_DOUBLE_EQ(view()->zoomFactor(), 684.0 / 1936);
+    preview();
+    EXPECT_DOUBLE_EQ(view()->zoomFactor(), 684.0 / 1936);
+}
+
+} // namespace

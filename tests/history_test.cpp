@@ -1,0 +1,212 @@
+// 撤销 and 重做 over the design's history, and the offset sliders' handles
+// following the numbers.
+
+#include "compose/designfile.h"
+#include "compose/searchboxsettings.h"
+#include "gui/previewboxdrag.h"
+#include "gui/tfrmsearch.h"
+
+#include "tests/support/children.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/workdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <functional>
+
+namespace {
+
+class History : public WindowTest<Tfrmsearch> {
+protected:
+    History() { window = std::make_unique<Tfrmsearch>(); }
+    void settle() const
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    void trigger(const char *action) { child<QAction>(action)->trigger(); }
+    QLineEdit *field(const char *name) const { return child<QLineEdit>(name); }
+    void typeInto(const char *name, const QString &keys)
+    {
+        field(name)->setFocus();
+        QTest::keyClicks(field(name), keys);
+        settle();
+    }
+
+    ScriptedDialogs dialogs;
+    WorkDir work;
+};
+
+TEST_F(History, EachKindOfStepIsUndoneAndRedoneWhole)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    struct Step {
+        const char *name;
+        std::function<void()> make;
+    };
+    const Step steps[] = {
+        {"a burst of typing in one field", [&] { typeInto("edtanniuzi", QStringLiteral("abc")); }},
+        {"a slider movement",
+         [&] {
+             auto *slider = child<QSlider>("trckbrtop");
+             slider->setFocus();
+             for (int i = 0; i < 3; ++i)
+                 QTest::keyClick(slider, Qt::Key_Right);
+         }},
+        {"a drag on the preview", [&] { child<QWebEngineView>("ewbcr2")->findChild<PreviewBoxDrag *>()->moveTo(30, 40); }},
+        {"a colour chosen",
+         [&] {
+             dialogs.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
+             QTest::mouseDClick(field("edtwenbenbgs"), Qt::LeftButton);
+         }},
+        {"a preset chosen", [&] { child<QComboBox>("cbbsousuostyle")->setCurrentIndex(3); }},
+        {"a hot-word place", [&] { child<QAbstractButton>("rb2")->click(); }},
+        {"新建",
+         [&] {
+             dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
+             trigger("N10");
+         }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        // Each starts from a design changed by an earlier step, with its own title.
+        typeInto("edtwenbenzi", QStringLiteral("x"));
+        settle();
+        const SearchBoxSettings before = window->readSettings();
+        const bool modifiedBefore = window->isWindowModified();
+        step.make();
+        settle();
+        const SearchBoxSettings after = window->readSettings();
+        const bool modifiedAfter = window->isWindowModified();
+        ASSERT_NE(after, before);
+
+        trigger("N31");   // 撤销
+        settle();
+        EXPECT_EQ(window->readSettings(), before);
+        EXPECT_EQ(window->isWindowModified(), modifiedBefore);
+        trigger("N32");   // 重做
+        settle();
+        EXPECT_EQ(window->readSettings(), after);
+        EXPECT_EQ(window->isWindowModified(), modifiedAfter);
+    }
+}
+
+TEST_F(History, UndoBackToTheSavedDesignRemovesTheStarAndOpeningStartsANewHistory)
+{
+    window->show();
+    const QString path = work.file(QStringLiteral("design.json"));
+    typeInto("edtanniuzi", QStringLiteral("1"));
+    dialogs.saveAnswers.push_back(path);
+    trigger("N13");   // 另存为
+    settle();
+    EXPECT_FALSE(window->isWindowModified());
+    typeInto("edtanniuzi", QStringLiteral("2"));
+    EXPECT_TRUE(window->isWindowModified());
+    // Ctrl+Z in the field itself reaches the window's history.
+    QTest::keyClick(field("edtanniuzi"), Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(field("edtanniuzi")->text(), QStringLiteral("搜索1"));
+    QTest::keyClick(field("edtanniuzi"), Qt::Key_Y, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(field("edtanniuzi")->text(), QStringLiteral("搜索12"));
+    QTest::keyClick(field("edtanniuzi"), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(field("edtanniuzi"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(field("edtanniuzi")->text(), QStringLiteral("搜索12"));
+
+    // Typing in two fields is two steps; opening a design forgets them all.
+    typeInto("edtwenbenzi", QStringLiteral("q"));
+    EXPECT_EQ(window->history()->count(), 3);
+    dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
+    dialogs.fileAnswers.push_back(path);
+    trigger("N11");
+    settle();
+    EXPECT_EQ(window->history()->count(), 0);
+    EXPECT_FALSE(child<QAction>("N31")->isEnabled());
+    EXPECT_FALSE(child<QAction>("N32")->isEnabled());
+}
+
+TEST_F(History, EditMenuOffersUndoRedoComposeAndExtractWithTheirKeys)
+{
+    QStringList entries;
+    for (QAction *a : child<QMenu>("N30")->actions())
+        entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"撤销", "重做", "", "调试", "提取"}));
+    EXPECT_EQ(child<QAction>("N31")->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+    EXPECT_EQ(child<QAction>("N32")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    EXPECT_EQ(child<QAction>("N33")->shortcut(), QKeySequence("F5"));
+    EXPECT_EQ(child<QAction>("N34")->shortcut(), QKeySequence("Ctrl+E"));
+    for (const char *button : {"btn1", "btntiqu"})
+        EXPECT_EQ(child(button)->focusPolicy(), Qt::StrongFocus) << button;
+}
+
+TEST_F(History, SliderHandlesFollowTheNumbersWithoutChangingThem)
+{
+    const QString path = work.file(QStringLiteral("placed.json"));
+    SearchBoxSettings placed;
+    placed.edttop = QStringLiteral("75");
+    placed.edtleft = QStringLiteral("752");
+    placed.edtzdykuan = QStringLiteral("1920");
+    writeDesignFile(path, placed);
+
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+        QString top, left;   // the numbers after it
+        int topHandle, leftHandle;
+    };
+    const Case cases[] = {
+        {"typed", [&] { field("edttop")->setText(QStringLiteral("33")); }, "33", "0", 33, 0},
+        {"typed above the range", [&] { field("edttop")->setText(QStringLiteral("999")); }, "999", "0", 150, 0},
+        {"opened", [&] { window->openDesign(path); }, "75", "752", 75, 752},
+        {"undone",
+         [&] {
+             window->openDesign(path);
+             field("edtleft")->setText(QStringLiteral("5"));
+             settle();
+             trigger("N31");
+         },
+         "75", "752", 75, 752},
+        // A preset changes the widths, and with them the left handle's range.
+        {"preset",
+         [&] {
+             field("edtleft")->setText(QStringLiteral("600"));
+             child<QComboBox>("cbbsousuostyle")->setCurrentIndex(1);
+         },
+         "0", "600", 0, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
+        trigger("N10");   // 新建
+        settle();
+        c.make();
+        settle();
+        EXPECT_EQ(field("edttop")->text(), c.top);
+        EXPECT_EQ(field("edtleft")->text(), c.left);
+        EXPECT_EQ(child<QSlider>("trckbrtop")->value(), c.topHandle);
+        auto *left = child<QSlider>("trckbrleft");
+        EXPECT_EQ(left->value(), c.leftHandle < 0 ? std::min(600, left->maximum()) : c.leftHandle);
+    }
+    // The seller's next key on a handle steps from the number, not from 0.
+    window->openDesign(path);
+    auto *left = child<QSlider>("trckbrleft");
+    left->setFocus();
+    QTest::keyClick(left, Qt::Key_Right);
+    EXPECT_EQ(field("edtleft")->text(), QStringLiteral("753"));
+}
+
+} // namespace
