@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -120,6 +121,11 @@ TEST_F(ColourFields, ShowTheColourTheirTextNames)
              window->openDesign(design.fileName());
          }, "edtshoucangwzs", QColor(0, 0, 0x80), QColor(0, 0, 0x80), QColor(Qt::white)},
         {"design, no colour", [] {}, "edtrecise", QColor(), picked},
+        {"undo of a pick", [&] {
+             pick("edtshoucangwzs", QColor(0x65, 0x43, 0x21));
+             QCoreApplication::processEvents();   // the pick is one step of the design's history
+             child<QAction>("N31")->trigger();    // 撤销
+         }, "edtshoucangwzs", QColor(0, 0, 0x80), QColor(0, 0, 0x80), QColor(Qt::white)},
     };
     for (const Case &c : cases) {
         c.act();
