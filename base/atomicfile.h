@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/errors.h"
+
 #include <QByteArray>
-#include <QFileDevice>
 #include <QString>
 
 #include <functional>
@@ -23,3 +24,8 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes);
 // through a device that fails part way.
 using BytesWriter = std::function<bool(QIODevice &file, const QByteArray &bytes)>;
 void writeFileAtomically(const QString &path, const QByteArray &bytes, const BytesWriter &write);
+
+// The error of a file write that failed part way, a full disk say: "Stream
+// write error. Cannot write file "<path>": <reason>", or without the reason
+// when the failing device gave none. Design saves report theirs with it too.
+FileError fileWriteError(const QString &path, const QString &reason);

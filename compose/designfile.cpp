@@ -1,5 +1,6 @@
 #include "compose/designfile.h"
 
+#include "base/atomicfile.h"
 #include "base/boundedread.h"
 #include "base/errors.h"
 #include "compose/settingsjson.h"
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
 
 SearchBoxSettings readDesignFile(const QString &path)
 {
@@ -48,9 +52,19 @@ void writeDesignFile(const QString &path, const SearchBoxSettings &settings)
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, file.errorString()));
     const QByteArray bytes = settingsToJson(settings);
-    if (file.write(bytes) == bytes.size() && file.commit())
-        return;
-    if (file.error() == QFileDevice::RenameError)
-        throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    throw FileError(QCoreApplication::translate("DesignFile", "Stream write error"));
+    // Qt gives no reason of the system's for a failed write ("Unknown
+    // error"): the system's own is taken where the write fails.
+    errno = 0;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    int failure = errno;
+    if (written) {
+        errno = 0;
+        if (file.commit())
+            return;
+        if (file.error() == QFileDevice::RenameError)
+            throw FileError(
+                QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        failure = errno;
+    }
+    throw fileWriteError(path, failure ? QString::fromLocal8Bit(std::strerror(failure)) : file.errorString());
 }

@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -143,6 +146,36 @@ TEST_F(DesignFile, SaveThatCannotReplaceTheTargetLeavesNothingBehind)
             << e.message().toStdString();
     }
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken.json"});
+}
+
+// A save that the disk cannot take (here a file-size limit, as a full disk
+// would) names the file and the system's reason, and keeps the old design.
+TEST_F(DesignFile, SaveThatTheDiskCannotTakeNamesTheFileAndTheReason)
+{
+    writeDesignFile(file("shop.json"), SearchBoxSettings{});
+    const QByteArray before = bytes("shop.json");
+    SearchBoxSettings large;
+    large.mmozidingyi = QString(64 * 1024, u'x');
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);   // the write fails with EFBIG instead
+    rlimit small = old;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString message;
+    try {
+        writeDesignFile(file("shop.json"), large);
+    } catch (const FileError &e) {
+        message = e.message();
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_EQ(message, QStringLiteral("Stream write error. Cannot write file \"%1\": %2")
+                           .arg(file("shop.json"), QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_EQ(bytes("shop.json"), before);
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"shop.json"});
 }
 
 // A design the seller keeps private, or behind a link (a synced folder, say),
