@@ -9,6 +9,8 @@
 #include "base/linebreaks.h"
 #include "base/linelist.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -298,7 +300,7 @@ qint64 searchBoxCodeSize(const SearchBoxSettings &settings, qint64 limit)
 QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
 {
     if (searchBoxCodeSize(settings, InputLimit) > InputLimit)
-        throw CodeTooLargeError(QStringLiteral("The search-box code would be larger than %1 MiB")
+        throw CodeTooLargeError(QCoreApplication::translate("Composer", "The search-box code would be larger than %1 MiB")
                                     .arg(InputLimit / (1024 * 1024)));
     return composeCode(settings);
 }

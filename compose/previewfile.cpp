@@ -3,9 +3,13 @@
 #include "base/errors.h"
 #include "compose/previewpage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -17,10 +21,12 @@ QString claimPageName()
     // in the file system's root.
     const QString folder = QDir::currentPath();
     if (folder.isEmpty())
-        throw FileError(QStringLiteral("Cannot create file \"yulan-XXXXXX.html\". No such file or directory"));
+        throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2")
+                            .arg(QStringLiteral("yulan-XXXXXX.html"), QString::fromLocal8Bit(std::strerror(ENOENT))));
     QTemporaryFile claim(folder + QStringLiteral("/yulan-XXXXXX.html"));
     if (!claim.open())
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(claim.fileTemplate(), claim.errorString()));
+        throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2")
+                            .arg(claim.fileTemplate(), claim.errorString()));
     claim.setAutoRemove(false);
     return claim.fileName();
 }

@@ -5,7 +5,6 @@
 
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 ConverterPreview::ConverterPreview(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -16,9 +15,6 @@ ConverterPreview::ConverterPreview(QWidget *parent) : QWidget(parent, Qt::Window
     m_view->setObjectName(QStringLiteral("ewbpreview"));
     // No start page: the view shows only its own page file.
     m_guard = new PreviewGuard(m_view, QUrl());
-    m_view->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
-    m_view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    m_view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
@@ -93,6 +94,15 @@ PreviewGuard::PreviewGuard(QWebEngineView *view, const QUrl &startPage)
 {
     auto *page = new GuardedPage([this](const QUrl &url) { return isProgramPage(url); }, view);
     view->setPage(page);
+    // The preview page declares no character set: it is written in UTF-8. A
+    // local page may load remote images. The preview shows pasted code as a
+    // local page, and a local page may read the seller's files: it runs none
+    // of the page's scripts, as the shop's custom-code area drops them too.
+    // Its images still load.
+    QWebEngineSettings *settings = view->settings();
+    settings->setDefaultTextEncoding(QStringLiteral("utf-8"));
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
                 // Asked once the engine is done reporting, never from inside its call.

@@ -26,8 +26,9 @@ class QWebEngineView;
 class PreviewGuard : public QObject {
     Q_OBJECT
 public:
-    // Gives the view a page of its own that applies the rules above. Make it
-    // before the view's settings are set or anything connects to its page.
+    // Gives the view a page of its own that applies the rules above, and the
+    // preview's settings (UTF-8, remote images, no page scripts). Make it
+    // before anything connects to the view's page.
     PreviewGuard(QWebEngineView *view, const QUrl &startPage);
 
     // Writes the page text to the window's own preview file and answers the

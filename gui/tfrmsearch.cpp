@@ -34,12 +34,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QSettings>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -65,8 +63,8 @@ QColor colourOf(std::uint32_t value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-// Both browser views: the preview page declares no character set, it is
-// written in UTF-8; a local page may load remote images.
+// The image-space view, as the preview: pages in UTF-8 where they declare no
+// character set; a local page may load remote images.
 void setUpBrowserView(QWebEngineView *view)
 {
     view->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
@@ -83,15 +81,22 @@ std::optional<std::int32_t> numberIn(const QString &text)
     }
 }
 
+// Sets a slider's maximum the way a track bar does: a maximum below the
+// minimum is ignored; a lower one clamps the position, which runs the
+// slider's change handler again at once.
+void setSliderMaximum(QSlider *slider, std::int32_t maximum)
+{
+    if (maximum >= slider->minimum())
+        slider->setMaximum(maximum);
+}
+
 // A slider's maximum as the slider itself takes it, from a rule that may find
-// no number: a maximum below the minimum is ignored.
+// no number.
 template <typename Rule>
 void followMaximum(QSlider *slider, Rule rule)
 {
     try {
-        const std::int32_t maximum = rule();
-        if (maximum >= slider->minimum())
-            slider->setMaximum(maximum);
+        setSliderMaximum(slider, rule());
     } catch (const ConversionError &) {
         // the handle keeps its range until the sizes are numbers again
     }
@@ -159,21 +164,14 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     connect(m_design, &DesignDocument::recentFilesChanged, this, &Tfrmsearch::fillRecentDesigns);
     connect(m_design, &DesignDocument::opened, this, &Tfrmsearch::showOpenedDesign);
 
-    // Before the preview's settings: the guard gives the view its page.
+    // The guard gives the preview its page and its settings, page scripts off;
+    // the image-space view shows a marketplace page and keeps its scripts.
     m_previewGuard = new PreviewGuard(ui->ewbcr2, QUrl(Addresses::homePage()));
-    setUpBrowserView(ui->ewbcr2);
-    // The preview shows pasted code as a local page, and a local page may read
-    // the seller's files: it runs none of the page's scripts, as the shop's
-    // custom-code area drops them too. Its images still load. The image-space
-    // view shows a marketplace page and keeps its scripts.
-    ui->ewbcr2->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     m_previewPatcher = new PreviewPatcher(ui->ewbcr2);
     m_boxDrag = new PreviewBoxDrag(ui->ewbcr2);
     m_zoom = new PreviewZoom(ui->ewbcr2);
     followNumbers();
 
-    // The line below the preview shows the live preview's errors. It is there
-    // all the time, so turning the live preview on moves nothing.
     fillRecentDesigns();
     updateTitle();
 
@@ -510,7 +508,7 @@ void Tfrmsearch::toggleLivePreview()
 void Tfrmsearch::refreshLivePreview()
 {
     // Mid-typing a size is often not a number yet: no box, the last good
-    // preview stays, and the status line says why until the next good compose.
+    // preview stays, and the line below the preview says why until the next good compose.
     QString page;
     QString path;
     try {
@@ -621,12 +619,6 @@ void Tfrmsearch::loadPreset()
     m_design->noteChange({});   // all the fields of a preset make one step
 }
 
-void Tfrmsearch::setSliderMaximum(QSlider *slider, std::int32_t maximum)
-{
-    if (maximum < slider->minimum())
-        return;
-    slider->setMaximum(maximum);
-}
 
 void Tfrmsearch::followTopOffset()
 {

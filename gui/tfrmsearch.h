@@ -125,10 +125,6 @@ private:
     // path through here: patched in place when only the box changed, else
     // reloaded, keeping its scroll position.
     void showPreview(const QString &pageText, const QString &path);
-    // Sets a slider's maximum the way a track bar does: a maximum below the
-    // minimum is ignored; a lower one clamps the position, which runs the
-    // slider's change handler again at once.
-    static void setSliderMaximum(QSlider *slider, std::int32_t maximum);
 
     std::unique_ptr<Ui::Tfrmsearch> ui;
     std::unique_ptr<Ui::ColourSettingsPage> m_colourPage;   // 颜色设置

@@ -84,11 +84,6 @@ void Tfrmtonglan3::setCode(const QString &code)
     setMemoText(ui->mmo1, code);
 }
 
-void Tfrmtonglan3::setWidthText(const QString &width)
-{
-    ui->edt1->setText(width);
-}
-
 void Tfrmtonglan3::setHeightText(const QString &height)
 {
     {

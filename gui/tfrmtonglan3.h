@@ -24,12 +24,11 @@ public:
     // The last result, the text copied to the clipboard.
     const QString &output() const { return m_output; }
 
-    // The fields written as a person would: each write runs the field's
-    // change handler when the text really changes, and errors raised by the
-    // handlers reach the caller.
+    // The fields written as a person would, for the window's tests: each
+    // write runs the field's change handler when the text really changes, and
+    // errors raised by the handlers reach the caller.
     void selectEdition(ShopEdition edition);
     void setCode(const QString &code);
-    void setWidthText(const QString &width);
     void setHeightText(const QString &height);
     // 【重要】转化并提取代码: converts the code and copies the banner.
     void convertAndCopy();

@@ -60,7 +60,8 @@ int step(sqlite3 *db, sqlite3_stmt *statement)
     const int rc = sqlite3_step(statement);
     sqlite3_progress_handler(db, 0, nullptr, nullptr);
     if (rc == SQLITE_INTERRUPT)
-        throw DatabaseError(QStringLiteral("The preset database did not answer within a second; the query was stopped"));
+        throw DatabaseError(QCoreApplication::translate(
+            "PresetStore", "The preset database did not answer within a second; the query was stopped"));
     return rc;
 }
 

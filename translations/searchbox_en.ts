@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>Composer</name>
+    <message>
+        <source>The search-box code would be larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConverterPreview</name>
     <message>
         <source>通栏预览</source>
@@ -198,10 +205,6 @@
     </message>
     <message>
         <source>The file is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stream write error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -352,6 +355,10 @@
     </message>
     <message>
         <source>The preset style &quot;%1&quot; (%2) is not in the preset database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset database did not answer within a second; the query was stopped</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -650,6 +657,10 @@ Load the preview again?</translation>
     <message>
         <source>调试</source>
         <translation>Show</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>

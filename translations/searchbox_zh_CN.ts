@@ -134,6 +134,13 @@
     </message>
 </context>
 <context>
+    <name>Composer</name>
+    <message>
+        <source>The search-box code would be larger than %1 MiB</source>
+        <translation>搜索框代码将超过 %1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>ConverterPreview</name>
     <message>
         <source>通栏预览</source>
@@ -206,7 +213,7 @@
     </message>
     <message>
         <source>Stream write error</source>
-        <translation>写入数据流出错</translation>
+        <translation type="vanished">写入数据流出错</translation>
     </message>
 </context>
 <context>
@@ -357,6 +364,10 @@
     <message>
         <source>The preset style &quot;%1&quot; (%2) is not in the preset database</source>
         <translation>预设样式“%1”（%2）不在预设数据库中</translation>
+    </message>
+    <message>
+        <source>The preset database did not answer within a second; the query was stopped</source>
+        <translation>预设数据库一秒内没有响应，查询已停止</translation>
     </message>
 </context>
 <context>
@@ -649,6 +660,10 @@
     </message>
     <message>
         <source>调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩放</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
