@@ -18,9 +18,8 @@ void quitAfterStartPageIfAsked(QWidget *mainWindow)
     }
     QObject::connect(view, &QWebEngineView::loadFinished, mainWindow, [mainWindow, view](bool ok) {
         const bool shown = mainWindow->isVisible();
-        std::printf("start page: %s\nloaded: %s\ntitle: %s\nwindow shown: %s\n",
-                    qPrintable(view->url().toString()), ok ? "yes" : "no", qPrintable(view->title()),
-                    shown ? "yes" : "no");
+        std::printf("start page: %s\nloaded: %s\ntitle: %s\nwindow shown: %s\n", qPrintable(view->url().toString()),
+            ok ? "yes" : "no", qPrintable(view->title()), shown ? "yes" : "no");
         std::fflush(stdout);
         QCoreApplication::exit(ok && shown ? 0 : 1);
     });

@@ -15,32 +15,31 @@ QString leftOffset(const QString &offset)
 
 // The two banner templates differ only in these pieces.
 struct BannerTemplate {
-    QString outerOpen;     // "<div style=" (Tmall) or "<div  style=" (two blanks)
-    QString className;     // of the sized block and the shifted inner block
-    QString sizedClose;    // end of the sized block's opening tag
+    QString outerOpen;   // "<div style=" (Tmall) or "<div  style=" (two blanks)
+    QString className;   // of the sized block and the shifted inner block
+    QString sizedClose;   // end of the sized block's opening tag
 };
 
 // Template A.
-const BannerTemplate Tmall = {QStringLiteral("<div style=\"height:"), QStringLiteral("sn-simple-logo"),
-                              QStringLiteral("\">")};
+const BannerTemplate Tmall = {
+    QStringLiteral("<div style=\"height:"), QStringLiteral("sn-simple-logo"), QStringLiteral("\">")};
 // Template B, for the professional and the basic edition.
-const BannerTemplate Footer = {QStringLiteral("<div  style=\"height:"), QStringLiteral("most-footer footer-more-trigger"),
-                               QStringLiteral("\"> ")};
+const BannerTemplate Footer = {
+    QStringLiteral("<div  style=\"height:"), QStringLiteral("most-footer footer-more-trigger"), QStringLiteral("\"> ")};
 
 QString banner(const BannerTemplate &t, const BannerInputs &in, const QString &width, const QString &offset)
 {
-    return t.outerOpen + in.convertedHeight + QStringLiteral(R"(px;">)")
-         + QStringLiteral(R"(<div data-title=")") + DataTitle
-         + QStringLiteral(R"(" class=")") + t.className + QStringLiteral(R"(" style="left:50%;width:)") + width
-         + QStringLiteral("px;height:") + in.height + QStringLiteral("px;")
-         + QStringLiteral("right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; ")
-         + t.sizedClose
-         + QStringLiteral(R"(<div class=")") + t.className + QStringLiteral(R"(" style=")") + leftOffset(offset)
-         + QStringLiteral(R"(px;top:0px;border:none;padding:0;background-color: transparent; ">)")
+    return t.outerOpen + in.convertedHeight + QStringLiteral(R"(px;">)") + QStringLiteral(R"(<div data-title=")")
+         + DataTitle + QStringLiteral(R"(" class=")") + t.className + QStringLiteral(R"(" style="left:50%;width:)")
+         + width + QStringLiteral("px;height:") + in.height + QStringLiteral("px;")
+         + QStringLiteral(
+             "right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; ")
+         + t.sizedClose + QStringLiteral(R"(<div class=")") + t.className + QStringLiteral(R"(" style=")")
+         + leftOffset(offset) + QStringLiteral(R"(px;top:0px;border:none;padding:0;background-color: transparent; ">)")
          + in.code + QStringLiteral("</div></div></div>");
 }
 
-} // namespace
+}   // namespace
 
 QString BannerConverter(const BannerInputs &in, QChar separator)
 {
@@ -60,12 +59,9 @@ QString BannerConverter(const BannerInputs &in, QChar separator)
     refuseNonPositiveCssSize(QLatin1String(SizeNames::Height), in.height);
     refuseNonPositiveCssSize(QLatin1String(SizeNames::ConvertedHeight), in.convertedHeight);
     switch (*in.edition) {
-    case ShopEdition::Tmall:
-        return banner(Tmall, in, codeWidth, tmallOffset);
-    case ShopEdition::Professional:
-        return banner(Footer, in, codeWidth, professionalOffset);
-    case ShopEdition::Basic:
-        return banner(Footer, in, codeWidth, basicOffset);
+    case ShopEdition::Tmall: return banner(Tmall, in, codeWidth, tmallOffset);
+    case ShopEdition::Professional: return banner(Footer, in, codeWidth, professionalOffset);
+    case ShopEdition::Basic: return banner(Footer, in, codeWidth, basicOffset);
     }
     return in.previousOutput;
 }

@@ -87,7 +87,7 @@ Text decodedText(QByteArrayView bytes)
     return decoded(QStringDecoder("GB18030", QStringConverter::Flag::Stateless), bytes);
 }
 
-} // namespace
+}   // namespace
 
 bool endsInCutUtf8Character(QByteArrayView bytes)
 {
@@ -127,14 +127,17 @@ QString importCodeFile(const QString &path)
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QCoreApplication::translate("CodeImport", "Cannot open file \"%1\". %2").arg(fullPath, file.errorString()));
+        throw FileError(
+            QCoreApplication::translate("CodeImport", "Cannot open file \"%1\". %2").arg(fullPath, file.errorString()));
     const QByteArray bytes = file.readAll();
     const std::optional<QString> text = decodeCodeFile(bytes);
     if (!text && endsInCutUtf8Character(bytes))
-        throw FileError(QCoreApplication::translate("CodeImport", "Cannot read file \"%1\". It is UTF-8 text cut off inside its last character")
+        throw FileError(QCoreApplication::translate(
+            "CodeImport", "Cannot read file \"%1\". It is UTF-8 text cut off inside its last character")
                             .arg(fullPath));
     if (!text)
-        throw FileError(QCoreApplication::translate("CodeImport", "Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030")
+        throw FileError(QCoreApplication::translate(
+            "CodeImport", "Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030")
                             .arg(fullPath));
     return *text;
 }

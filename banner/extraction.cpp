@@ -6,7 +6,7 @@ namespace {
 
 const char ChooseSceneText[] = QT_TRANSLATE_NOOP("Extraction", "请先在“应用场景”中选择店招或自定义，再提取代码！");
 
-} // namespace
+}   // namespace
 
 const QString ChooseSceneMessage = QString::fromUtf8(ChooseSceneText);
 
@@ -34,8 +34,8 @@ std::optional<ShopEdition> editionAt(int position)
     }
 }
 
-QString extractedCode(const QString &code, ExtractionScene scene, ShopEdition edition, const QString &width,
-                      const QString &height)
+QString extractedCode(
+    const QString &code, ExtractionScene scene, ShopEdition edition, const QString &width, const QString &height)
 {
     if (scene == ExtractionScene::ShopSign)
         return code;

@@ -8,7 +8,7 @@
 
 // Where the extracted code goes.
 enum class ExtractionScene {
-    ShopSign,     // "店招": the code as it is
+    ShopSign,   // "店招": the code as it is
     CustomArea,   // "自定义": the code as a full-width banner block
 };
 
@@ -22,8 +22,8 @@ std::optional<ShopEdition> editionAt(int position);
 // for a custom area the banner for the shop's edition, of the area's width and
 // height, with the converted height that a fresh converter derives from that
 // height. Throws ConversionError: the height's first, then the width's.
-QString extractedCode(const QString &code, ExtractionScene scene, ShopEdition edition, const QString &width,
-                      const QString &height);
+QString extractedCode(
+    const QString &code, ExtractionScene scene, ShopEdition edition, const QString &width, const QString &height);
 
 // Said instead of copying when the scene drop-down names neither scene. The
 // tools say it as written; the window in its own language.

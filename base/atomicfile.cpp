@@ -43,7 +43,7 @@ void writeOver(const QString &path, const QByteArray &bytes, const BytesWriter &
     temp.setAutoRemove(false);
 }
 
-} // namespace
+}   // namespace
 
 void writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
@@ -58,7 +58,8 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes, const Byt
 FileError fileWriteError(const QString &path, const QString &reason)
 {
     if (reason.isEmpty())
-        return FileError(QCoreApplication::translate("AtomicFile", "Stream write error. Cannot write file \"%1\"").arg(path));
-    return FileError(
-        QCoreApplication::translate("AtomicFile", "Stream write error. Cannot write file \"%1\": %2").arg(path, reason));
+        return FileError(
+            QCoreApplication::translate("AtomicFile", "Stream write error. Cannot write file \"%1\"").arg(path));
+    return FileError(QCoreApplication::translate("AtomicFile", "Stream write error. Cannot write file \"%1\": %2")
+                         .arg(path, reason));
 }

@@ -11,9 +11,9 @@ class QIODevice;
 constexpr qint64 InputLimit = qint64(256) * 1024 * 1024;
 
 enum class BoundedRead {
-    Done,       // the whole content is in the bytes
+    Done,   // the whole content is in the bytes
     TooLarge,   // more than the limit: the rest was left unread
-    Failed,     // the device reported a read error (see its errorString())
+    Failed,   // the device reported a read error (see its errorString())
 };
 
 // Reads what is left of an open device into `bytes`, up to `limit` bytes. It

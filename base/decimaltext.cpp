@@ -21,7 +21,7 @@ locale_t cLocale()
     return c;
 }
 
-} // namespace
+}   // namespace
 
 QChar regionalDecimalSeparator()
 {
@@ -31,7 +31,10 @@ QChar regionalDecimalSeparator()
 
 long double textToFloat(const QString &text, QChar separator)
 {
-    auto invalid = [&] { return ConversionError(QCoreApplication::translate("DecimalText", "'%1' is not a valid floating point value").arg(text)); };
+    auto invalid = [&] {
+        return ConversionError(
+            QCoreApplication::translate("DecimalText", "'%1' is not a valid floating point value").arg(text));
+    };
     auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
 
     // Checks the form and builds the same number in C notation, which strtold
@@ -120,7 +123,8 @@ QString floatToText(long double value)
         out += QLatin1Char(digits[0]);
         if (digits.size() > 1)
             out += point + QString::fromStdString(digits.substr(1));
-        out += QLatin1Char('E') + (exponent < 0 ? QStringLiteral("-") : QString()) + QString::number(std::abs(exponent));
+        out +=
+            QLatin1Char('E') + (exponent < 0 ? QStringLiteral("-") : QString()) + QString::number(std::abs(exponent));
     }
     return out;
 }
@@ -143,12 +147,12 @@ namespace {
 SizeError notPositive(const QString &name, const QString &text)
 {
     return SizeError(name,
-                     QCoreApplication::translate("DecimalText", "%1: '%2' is not a positive size")
-                         .arg(QCoreApplication::translate("DecimalText", name.toUtf8().constData()), text),
-                     QCoreApplication::translate("DecimalText", "'%1' is not a positive size").arg(text));
+        QCoreApplication::translate("DecimalText", "%1: '%2' is not a positive size")
+            .arg(QCoreApplication::translate("DecimalText", name.toUtf8().constData()), text),
+        QCoreApplication::translate("DecimalText", "'%1' is not a positive size").arg(text));
 }
 
-} // namespace
+}   // namespace
 
 long double positiveSize(const QString &name, const QString &text, QChar separator)
 {

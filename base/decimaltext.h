@@ -37,7 +37,7 @@ inline constexpr const char *Width = QT_TRANSLATE_NOOP("DecimalText", "Width");
 inline constexpr const char *Height = QT_TRANSLATE_NOOP("DecimalText", "Height");
 inline constexpr const char *ConvertedHeight =
     QT_TRANSLATE_NOOP("DecimalText", "Converted height (the height minus 20)");
-} // namespace SizeNames
+}   // namespace SizeNames
 
 // A size that goes into the code, read as textToFloat reads it: throws its
 // ConversionError for a text that is not a number, and SizeError

@@ -7,8 +7,7 @@ QString withFullStop(const QString &message)
     if (message.isEmpty())
         return message;
     char32_t last = message.back().unicode();
-    if (message.size() >= 2 && message.back().isLowSurrogate()
-        && message.at(message.size() - 2).isHighSurrogate())
+    if (message.size() >= 2 && message.back().isLowSurrogate() && message.at(message.size() - 2).isHighSurrogate())
         last = QChar::surrogateToUcs4(message.at(message.size() - 2), message.back());
     // The full stop of the message's language: a Chinese message ends with
     // "。", and one that ends with it already gets none.

@@ -7,8 +7,7 @@
 // shown once, by the default error report, at the edge of the handler.
 class AppError : public std::runtime_error {
 public:
-    explicit AppError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit AppError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) { }
     const QString &message() const { return m_message; }
 
 private:
@@ -21,7 +20,7 @@ private:
 class ConversionError : public AppError {
 public:
     using AppError::AppError;
-    ConversionError(const QString &message, const QString &setting) : AppError(message), m_setting(setting) {}
+    ConversionError(const QString &message, const QString &setting) : AppError(message), m_setting(setting) { }
     const QString &setting() const { return m_setting; }
     // The message about the text alone, without a name that the message puts
     // in front of it itself; the window writes the field's caption there.
@@ -30,8 +29,7 @@ public:
 protected:
     ConversionError(const QString &message, const QString &setting, const QString &aboutText)
         : AppError(message), m_setting(setting), m_aboutText(aboutText)
-    {
-    }
+    { }
 
 private:
     QString m_setting;
@@ -47,8 +45,7 @@ class SizeError : public ConversionError {
 public:
     SizeError(const QString &name, const QString &message, const QString &aboutText, const QString &setting = {})
         : ConversionError(message, setting, aboutText), m_name(name)
-    {
-    }
+    { }
     const QString &name() const { return m_name; }
     // The same error, said of the setting with this key.
     SizeError of(const QString &setting) const { return SizeError(m_name, message(), aboutText(), setting); }

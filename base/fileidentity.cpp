@@ -6,7 +6,7 @@
 
 std::optional<FileIdentity> fileIdentity(const QString &path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return std::nullopt;
     FileIdentity id;

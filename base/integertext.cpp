@@ -68,7 +68,7 @@ std::optional<std::int32_t> parse(QStringView s)
     return std::int32_t(negative ? -value : value);
 }
 
-} // namespace
+}   // namespace
 
 std::int32_t textToInt(const QString &text)
 {

@@ -69,7 +69,7 @@ Form formOf(QStringView s, QList<qsizetype> &lineEnds)
     return endsWithBreak ? Form::Canonical : Form::CanonicalButTheLastBreak;
 }
 
-} // namespace
+}   // namespace
 
 void LineList::add(const QString &line)
 {
@@ -102,8 +102,7 @@ void LineList::setText(QString text)
         m_lineEnds.append(m_text.size());
         m_text += QLatin1String("\r\n");
         return;
-    case Form::Other:
-        break;
+    case Form::Other: break;
     }
     m_lineEnds.clear();
 

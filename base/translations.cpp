@@ -35,13 +35,13 @@ bool installCatalogue(const QLocale &locale, const QString &name, const QString 
     return true;
 }
 
-} // namespace
+}   // namespace
 
 QString translationsFolder()
 {
     const QString programDir = QCoreApplication::applicationDirPath();
-    const QString installed = QDir::cleanPath(programDir + u'/' + QLatin1String(AppInfo::DataDirFromBin)
-                                              + QStringLiteral("/translations"));
+    const QString installed =
+        QDir::cleanPath(programDir + u'/' + QLatin1String(AppInfo::DataDirFromBin) + QStringLiteral("/translations"));
     return QDir(installed).exists() ? installed : programDir + QStringLiteral("/translations");
 }
 

@@ -31,12 +31,12 @@ QString shopSign(qsizetype bytes)
 {
     QString html = QStringLiteral("<div style=\"width:950px\">\n");
     for (int item = 0, size = 0; size < bytes; ++item) {
-        const QString product =
-            QStringLiteral("<div style=\"float:left;width:230px;margin:4px\"><a href=\"https://shop.example/item?id=%1\">"
-                           "<img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\" width=\"220\" height=\"220\" alt=\"\">"
-                           "<p>新款 %1 号 <b>限时</b> 特价 包邮 热卖中</p><span style=\"color:#f40\">¥%2.00</span></a></div>\n")
-                .arg(item)
-                .arg(99 + item % 300);
+        const QString product = QStringLiteral(
+            "<div style=\"float:left;width:230px;margin:4px\"><a href=\"https://shop.example/item?id=%1\">"
+            "<img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\" width=\"220\" height=\"220\" alt=\"\">"
+            "<p>新款 %1 号 <b>限时</b> 特价 包邮 热卖中</p><span style=\"color:#f40\">¥%2.00</span></a></div>\n")
+                                    .arg(item)
+                                    .arg(99 + item % 300);
         html += product;
         size += product.toUtf8().size();
     }
@@ -63,7 +63,8 @@ QVariant ask(QWebEngineView &view, const QString &script)
 // application's script world.
 void waitForSecondFrame(QWebEngineView &view)
 {
-    ask(view, QStringLiteral("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))"));
+    ask(view,
+        QStringLiteral("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))"));
 }
 
 void BM_DragMove(benchmark::State &state)
@@ -89,9 +90,10 @@ void BM_DragMove(benchmark::State &state)
     for (int i = 0; i < 600 && !ask(view, QStringLiteral("searchboxBoxDrag.ready")).toBool(); ++i)
         QTest::qWait(50);
 
-    const QVariantList centre = ask(view, QStringLiteral(
-        "(() => { const r = document.querySelector('form input').getBoundingClientRect();"
-        " return [r.x + r.width / 2, r.y + r.height / 2]; })()")).toList();
+    const QVariantList centre =
+        ask(view, QStringLiteral("(() => { const r = document.querySelector('form input').getBoundingClientRect();"
+                                 " return [r.x + r.width / 2, r.y + r.height / 2]; })()"))
+            .toList();
     QWidget *widget = view.focusProxy();
     const QPoint from(centre.value(0).toInt(), centre.value(1).toInt());
     QTest::mouseMove(widget, from);
@@ -119,7 +121,7 @@ void BM_DragMove(benchmark::State &state)
 BENCHMARK(BM_DragMove)->Arg(100)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragMove)->Arg(1024)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

@@ -13,7 +13,8 @@ namespace {
 QString bigCustomHtml()
 {
     static const QString html = [] {
-        const QString line = QStringLiteral("<p style=\"color:#333\">商品描述 ") + QString(72, QChar(u'x')) + QStringLiteral("</p>\n");
+        const QString line =
+            QStringLiteral("<p style=\"color:#333\">商品描述 ") + QString(72, QChar(u'x')) + QStringLiteral("</p>\n");
         QString text;
         text.reserve(line.size() * 100000);
         for (int i = 0; i < 100000; ++i)
@@ -84,6 +85,6 @@ void BM_LineList_TextForm10MB(benchmark::State &state)
 }
 BENCHMARK(BM_LineList_TextForm10MB)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

@@ -48,7 +48,7 @@ struct Fixture {
     QuietDialogs dialogs;
     std::unique_ptr<Tfrmsearch> window;
     std::map<qsizetype, QString> designs;   // by size of the custom HTML
-    std::map<std::string, double> seconds;  // mean per step at 10 MB, for the ratios
+    std::map<std::string, double> seconds;   // mean per step at 10 MB, for the ratios
 
     Fixture()
     {
@@ -107,8 +107,7 @@ void settle()
     QApplication::processEvents();
 }
 
-template <typename Step>
-void measure(benchmark::State &state, const char *name, Step step)
+template<typename Step> void measure(benchmark::State &state, const char *name, Step step)
 {
     Fixture &f = fixture();
     f.window->openDesign(f.design(state.range(0)));
@@ -151,7 +150,7 @@ BENCHMARK(BM_OpenDesign)->Apply(sizes);
 BENCHMARK(BM_TypeOneCharacter)->Apply(sizes);
 BENCHMARK(BM_SaveDesign)->Apply(sizes);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

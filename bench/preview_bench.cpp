@@ -34,9 +34,9 @@ QString customHtml(qsizetype bytes)
 {
     if (bytes == 0)
         return {};
-    const QString item = QStringLiteral(
-        "<div style=\"float:left;width:180px;height:260px;margin:5px\"><a href=\"#\"><span "
-        "style=\"color:#c00\">￥199.00</span> 新款商品标题 %1</a></div>\n");
+    const QString item =
+        QStringLiteral("<div style=\"float:left;width:180px;height:260px;margin:5px\"><a href=\"#\"><span "
+                       "style=\"color:#c00\">￥199.00</span> 新款商品标题 %1</a></div>\n");
     QString html;
     for (int i = 0; html.size() * 2 < bytes; ++i)   // mostly ASCII: about two bytes a character in all
         html += item.arg(i);
@@ -124,7 +124,8 @@ void BM_LivePreview_ChangeToLoaded(benchmark::State &state)
     const QUrl page = QUrl::fromLocalFile(f.window->previewPath());
     QElapsedTimer clock;
     qint64 started = 0;
-    const auto start = QObject::connect(f.preview, &QWebEngineView::loadStarted, [&] { started = clock.nsecsElapsed(); });
+    const auto start =
+        QObject::connect(f.preview, &QWebEngineView::loadStarted, [&] { started = clock.nsecsElapsed(); });
     double live = 0, bare = 0, work = 0;
     for (auto _ : state) {
         clock.start();
@@ -151,19 +152,22 @@ BENCHMARK(BM_LivePreview_ChangeToLoaded)
     ->ArgName("custom_html_bytes")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Arg(0)->Iterations(50);
+    ->Arg(0)
+    ->Iterations(50);
 BENCHMARK(BM_LivePreview_ChangeToLoaded)
     ->ArgName("custom_html_bytes")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Arg(1 << 20)->Iterations(5);
+    ->Arg(1 << 20)
+    ->Iterations(5);
 BENCHMARK(BM_LivePreview_ChangeToLoaded)
     ->ArgName("custom_html_bytes")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Arg(5 << 20)->Iterations(5);
+    ->Arg(5 << 20)
+    ->Iterations(5);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

@@ -35,12 +35,12 @@ QString shopSign(qsizetype bytes)
 {
     QString html = QStringLiteral("<div style=\"width:950px\">\n");
     for (int item = 0, size = 0; size < bytes; ++item) {
-        const QString product =
-            QStringLiteral("<div style=\"float:left;width:230px;margin:4px\"><a href=\"https://shop.example/item?id=%1\">"
-                           "<img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\" width=\"220\" height=\"220\" alt=\"\">"
-                           "<p>新款 %1 号 <b>限时</b> 特价 包邮 热卖中</p><span style=\"color:#f40\">¥%2.00</span></a></div>\n")
-                .arg(item)
-                .arg(99 + item % 300);
+        const QString product = QStringLiteral(
+            "<div style=\"float:left;width:230px;margin:4px\"><a href=\"https://shop.example/item?id=%1\">"
+            "<img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\" width=\"220\" height=\"220\" alt=\"\">"
+            "<p>新款 %1 号 <b>限时</b> 特价 包邮 热卖中</p><span style=\"color:#f40\">¥%2.00</span></a></div>\n")
+                                    .arg(item)
+                                    .arg(99 + item % 300);
         html += product;
         size += product.toUtf8().size();
     }
@@ -56,8 +56,7 @@ void setUpPreviewView(QWebEngineView &view)
 }
 
 // Runs the event loop until the sender emits the signal (or a minute passes).
-template <typename Sender, typename Signal>
-void waitFor(Sender *sender, Signal signal)
+template<typename Sender, typename Signal> void waitFor(Sender *sender, Signal signal)
 {
     QEventLoop loop;
     const auto connection = QObject::connect(sender, signal, &loop, [&loop] { loop.quit(); });
@@ -73,11 +72,11 @@ void waitForSecondFrame(QWebEngineView &view)
     static int frame = 0;
     const QString title = QStringLiteral("frame %1").arg(++frame);
     QEventLoop loop;
-    const auto connection = QObject::connect(view.page(), &QWebEnginePage::titleChanged, &loop,
-                                             [&](const QString &now) {
-                                                 if (now == title)
-                                                     loop.quit();
-                                             });
+    const auto connection =
+        QObject::connect(view.page(), &QWebEnginePage::titleChanged, &loop, [&](const QString &now) {
+            if (now == title)
+                loop.quit();
+        });
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     view.page()->runJavaScript(
         QStringLiteral("requestAnimationFrame(() => requestAnimationFrame(() => { document.title = '%1'; }))")
@@ -167,7 +166,7 @@ BENCHMARK(BM_BareReload)->Arg(5)->Iterations(3)->UseManualTime()->Unit(benchmark
 BENCHMARK(BM_Patch)->Arg(1)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Patch)->Arg(5)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

@@ -55,7 +55,7 @@ Run runToEnd(const std::string &program, const std::string &workDir)
     if (chdir(previous.c_str()) != 0 || spawned != 0)
         throw std::runtime_error("cannot start " + program);
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -87,7 +87,7 @@ void BM_StartUpAgainstBareWindow(benchmark::State &state)
     std::vector<double> programTime, bareTime, programMemory, bareMemory;
     bool programFirst = true;
     for (auto _ : state) {
-        Run p{}, b{};
+        Run p {}, b {};
         if (programFirst) {
             p = runToEnd(program, dir);
             b = runToEnd(bare, dir);
@@ -112,6 +112,6 @@ void BM_StartUpAgainstBareWindow(benchmark::State &state)
 }
 BENCHMARK(BM_StartUpAgainstBareWindow)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

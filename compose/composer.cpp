@@ -75,7 +75,9 @@ QString keywordInAddress(const QString &word)
 QString linkText(const QString &word)
 {
     QString text = word;
-    text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+    text.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"));
     return text;
 }
 
@@ -83,14 +85,11 @@ QString linkText(const QString &word)
 // the border, a background image over a background colour, the text colour
 // and the font. The border width and the font are the same for all three.
 QString boxLook(const SearchBoxSettings &s, const QString &borderColour, const QString &image,
-                const QString &background, const QString &textColour)
+    const QString &background, const QString &textColour)
 {
-    return QStringLiteral("border:") + s.cbbxiankuan
-         + QStringLiteral("px solid ") + borderColour
-         + QStringLiteral(";background:url(") + image
-         + QStringLiteral(") ") + background
-         + QStringLiteral(";color:") + textColour
-         + QStringLiteral(";font-family:") + s.cbbfont;
+    return QStringLiteral("border:") + s.cbbxiankuan + QStringLiteral("px solid ") + borderColour
+         + QStringLiteral(";background:url(") + image + QStringLiteral(") ") + background + QStringLiteral(";color:")
+         + textColour + QStringLiteral(";font-family:") + s.cbbfont;
 }
 
 // The text input directly followed by the submit button, on one line. The
@@ -104,20 +103,16 @@ QString boxLook(const SearchBoxSettings &s, const QString &borderColour, const Q
 // between a text input and a button.
 QString inputFragment(const SearchBoxSettings &s, std::int32_t contentWidth, std::int32_t submitHeight)
 {
-    return QStringLiteral(R"(<input  style="height:)") + s.edtsousuogao
-         + QStringLiteral("px;line-height:") + s.edtsousuogao
-         + QStringLiteral("px;font-size:") + s.cbbfontsize
-         + QStringLiteral("px;width:") + intToText(contentWidth)
-         + QStringLiteral("px;vertical-align:top;box-sizing:content-box;padding:0 0 0 ") + s.edtzuosuojin
-         + QStringLiteral("px;") + boxLook(s, s.edtanniubgs, s.edtwenbenbg, s.edtwenbenbgs, s.edtwenbenzs)
-         + QStringLiteral(R"("  type="text"  name="keyword" value=")") + s.edtwenbenzi
-         + QStringLiteral(R"(">)")
+    return QStringLiteral(R"(<input  style="height:)") + s.edtsousuogao + QStringLiteral("px;line-height:")
+         + s.edtsousuogao + QStringLiteral("px;font-size:") + s.cbbfontsize + QStringLiteral("px;width:")
+         + intToText(contentWidth) + QStringLiteral("px;vertical-align:top;box-sizing:content-box;padding:0 0 0 ")
+         + s.edtzuosuojin + QStringLiteral("px;")
+         + boxLook(s, s.edtanniubgs, s.edtwenbenbg, s.edtwenbenbgs, s.edtwenbenzs)
+         + QStringLiteral(R"("  type="text"  name="keyword" value=")") + s.edtwenbenzi + QStringLiteral(R"(">)")
          + QStringLiteral(R"(<input style="vertical-align:top;height:)") + intToText(submitHeight)
-         + QStringLiteral("px;font-size:") + s.cbbfontsize
-         + QStringLiteral("px;width:") + s.edtanniukuan
+         + QStringLiteral("px;font-size:") + s.cbbfontsize + QStringLiteral("px;width:") + s.edtanniukuan
          + QStringLiteral("px;") + boxLook(s, s.edtanniubgs, s.edtanniubg, s.edtanniubgs, s.edtanniuwzs)
-         + QStringLiteral(R"(" type="submit" name="submit"  value=")") + s.edtanniuzi
-         + QStringLiteral(R"(">)");
+         + QStringLiteral(R"(" type="submit" name="submit"  value=")") + s.edtanniuzi + QStringLiteral(R"(">)");
 }
 
 // The extra button: a link drawn as a block of the set size beside the
@@ -130,24 +125,20 @@ QString extraButtonFragment(const SearchBoxSettings &s)
     caption.replace(u'<', QStringLiteral("&lt;"));
     return QStringLiteral(R"(<a href=")") + s.edtchaolianjie
          + QStringLiteral(R"(" target="_blank" style="display:inline-block;vertical-align:top;)"
-                          R"(white-space:nowrap;overflow:hidden;text-decoration:none;cursor:pointer;height:)") + s.edtsousuogao
-         + QStringLiteral("px;line-height:") + s.edtsousuogao
-         + QStringLiteral("px;font-size:") + s.cbbfontsize
-         + QStringLiteral("px;width:") + s.edtshoucangkuan
-         + QStringLiteral("px;") + boxLook(s, s.edtshoucangbgs, s.edtshoucangbg, s.edtshoucangbgs, s.edtshoucangwzs)
-         + QStringLiteral(R"(;text-align:center;">)") + caption
-         + QStringLiteral("</a>");
+                          R"(white-space:nowrap;overflow:hidden;text-decoration:none;cursor:pointer;height:)")
+         + s.edtsousuogao + QStringLiteral("px;line-height:") + s.edtsousuogao + QStringLiteral("px;font-size:")
+         + s.cbbfontsize + QStringLiteral("px;width:") + s.edtshoucangkuan + QStringLiteral("px;")
+         + boxLook(s, s.edtshoucangbgs, s.edtshoucangbg, s.edtshoucangbgs, s.edtshoucangwzs)
+         + QStringLiteral(R"(;text-align:center;">)") + caption + QStringLiteral("</a>");
 }
 
 // A link that searches the shop for one hot word.
 QString hotWordLink(const SearchBoxSettings &s, const QString &word)
 {
-    return QStringLiteral(R"(<a style="cursor:pointer;color:)") + s.edtrecise
-         + QStringLiteral(";font-family: ") + s.cbbfont
-         + QStringLiteral(R"(;text-decoration:none" href=")") + s.edtshop
-         + QStringLiteral("/search.htm?keyword=") + keywordInAddress(word)
-         + QStringLiteral(R"(" target="_blank">)") + linkText(word)
-         + QStringLiteral("</a>");
+    return QStringLiteral(R"(<a style="cursor:pointer;color:)") + s.edtrecise + QStringLiteral(";font-family: ")
+         + s.cbbfont + QStringLiteral(R"(;text-decoration:none" href=")") + s.edtshop
+         + QStringLiteral("/search.htm?keyword=") + keywordInAddress(word) + QStringLiteral(R"(" target="_blank">)")
+         + linkText(word) + QStringLiteral("</a>");
 }
 
 QString formHead(const SearchBoxSettings &s)
@@ -156,18 +147,14 @@ QString formHead(const SearchBoxSettings &s)
          + s.edtshop + QStringLiteral(R"(/search.htm?search=y&v=1" target="_blank">)");
 }
 
-QString wrapperText(const SearchBoxSettings &s, std::int32_t overlayHeight, std::int32_t overlayTop,
-                    const QString &searchForm)
+QString wrapperText(
+    const SearchBoxSettings &s, std::int32_t overlayHeight, std::int32_t overlayTop, const QString &searchForm)
 {
-    const QString customAreaOpen = CustomAreaTagHead + s.edtzdygao
-         + QStringLiteral("px;width:") + s.edtzdykuan
-         + CustomAreaTagTail;
-    const QString overlay = CustomAreaClose
-         + OverlayTagHead + intToText(overlayHeight)
-         + OverlayTagTop + intToText(overlayTop)
-         + OverlayTagLeft + s.edtleft
-         + QStringLiteral(R"(px;">)") + searchForm
-         + QStringLiteral("</div>");
+    const QString customAreaOpen =
+        CustomAreaTagHead + s.edtzdygao + QStringLiteral("px;width:") + s.edtzdykuan + CustomAreaTagTail;
+    const QString overlay = CustomAreaClose + OverlayTagHead + intToText(overlayHeight) + OverlayTagTop
+                          + intToText(overlayTop) + OverlayTagLeft + s.edtleft + QStringLiteral(R"(px;">)") + searchForm
+                          + QStringLiteral("</div>");
 
     // The custom HTML, which may be large, gets its CR LF breaks as it is
     // copied, so the code list usually takes the text over without a second
@@ -269,7 +256,7 @@ QString composeCode(const SearchBoxSettings &settings)
     return code.text();
 }
 
-} // namespace
+}   // namespace
 
 qint64 searchBoxCodeSize(const SearchBoxSettings &settings, qint64 limit)
 {
@@ -300,8 +287,9 @@ qint64 searchBoxCodeSize(const SearchBoxSettings &settings, qint64 limit)
 QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
 {
     if (searchBoxCodeSize(settings, InputLimit) > InputLimit)
-        throw CodeTooLargeError(QCoreApplication::translate("Composer", "The search-box code would be larger than %1 MiB")
-                                    .arg(InputLimit / (1024 * 1024)));
+        throw CodeTooLargeError(
+            QCoreApplication::translate("Composer", "The search-box code would be larger than %1 MiB")
+                .arg(InputLimit / (1024 * 1024)));
     return composeCode(settings);
 }
 
@@ -330,7 +318,7 @@ bool overlayTagAt(QStringView code, qsizetype pos)
     return pos >= 0 && code.mid(pos).startsWith(OverlayTagLeft);
 }
 
-} // namespace
+}   // namespace
 
 std::optional<SearchBoxCodeParts> locateSearchBoxCodeParts(QStringView code)
 {
@@ -348,7 +336,7 @@ std::optional<SearchBoxCodeParts> locateSearchBoxCodeParts(QStringView code)
          at = at > 0 ? code.lastIndexOf(closeThenOverlay, at - 1) : -1) {
         const qsizetype overlayBegin = at + CustomAreaClose.size();
         if (overlayTagAt(code, overlayBegin))
-            return SearchBoxCodeParts{customHtmlBegin, overlayBegin};
+            return SearchBoxCodeParts {customHtmlBegin, overlayBegin};
     }
     return std::nullopt;
 }

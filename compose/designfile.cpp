@@ -16,7 +16,8 @@
 SearchBoxSettings readDesignFile(const QString &path)
 {
     auto cannotOpen = [&](const QString &problem) {
-        return FileError(QCoreApplication::translate("DesignFile", "Cannot open design file \"%1\". %2").arg(path, problem));
+        return FileError(
+            QCoreApplication::translate("DesignFile", "Cannot open design file \"%1\". %2").arg(path, problem));
     };
 
     QFile file(path);
@@ -50,7 +51,8 @@ void writeDesignFile(const QString &path, const SearchBoxSettings &settings)
     // removes the temporary one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        throw FileError(
+            QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, file.errorString()));
     const QByteArray bytes = settingsToJson(settings);
     // Qt gives no reason of the system's for a failed write ("Unknown
     // error"): the system's own is taken where the write fails.
@@ -62,8 +64,8 @@ void writeDesignFile(const QString &path, const SearchBoxSettings &settings)
         if (file.commit())
             return;
         if (file.error() == QFileDevice::RenameError)
-            throw FileError(
-                QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, file.errorString()));
+            throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2")
+                                .arg(path, file.errorString()));
         failure = errno;
     }
     throw fileWriteError(path, failure ? QString::fromLocal8Bit(std::strerror(failure)) : file.errorString());

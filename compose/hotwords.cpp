@@ -15,7 +15,7 @@ bool endsWord(QChar c)
     return c == Comma || c == u'\r' || c == u'\n';
 }
 
-} // namespace
+}   // namespace
 
 QStringList hotWordsOf(const QString &memo)
 {

@@ -29,7 +29,10 @@ QString decodedString(QByteArrayView raw)
         case 'n': text += u'\n'; break;
         case 'r': text += u'\r'; break;
         case 't': text += u'\t'; break;
-        case 'u': text += QChar(char16_t(raw.sliced(i + 2, 4).toByteArray().toUShort(nullptr, 16))); i += 4; break;
+        case 'u':
+            text += QChar(char16_t(raw.sliced(i + 2, 4).toByteArray().toUShort(nullptr, 16)));
+            i += 4;
+            break;
         default: text += QLatin1Char(escape); break;   // " \ /
         }
         ++i;
@@ -38,7 +41,7 @@ QString decodedString(QByteArrayView raw)
     return text + QString::fromUtf8(raw.sliced(run));
 }
 
-} // namespace
+}   // namespace
 
 std::optional<QString> firstDuplicateKey(QByteArrayView json)
 {

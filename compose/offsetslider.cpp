@@ -7,8 +7,8 @@ std::int32_t topOffsetMaximum(const QString &edtzdygao)
     return settingToInt(edtzdygao, "edtzdygao");
 }
 
-std::int32_t leftOffsetMaximum(const QString &edtzdykuan, const QString &edtwenbenkuan,
-                               const QString &edtanniukuan, const QString &edtzuosuojin)
+std::int32_t leftOffsetMaximum(
+    const QString &edtzdykuan, const QString &edtwenbenkuan, const QString &edtanniukuan, const QString &edtzuosuojin)
 {
     const std::int32_t width = settingToInt(edtzdykuan, "edtzdykuan");
     const std::int32_t textInput = settingToInt(edtwenbenkuan, "edtwenbenkuan");

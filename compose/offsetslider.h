@@ -13,5 +13,5 @@ std::int32_t topOffsetMaximum(const QString &edtzdygao);
 
 // "距左": custom-area width - text-input width - button width + left indent,
 // in wrapping 32-bit arithmetic (the defaults give 690).
-std::int32_t leftOffsetMaximum(const QString &edtzdykuan, const QString &edtwenbenkuan,
-                               const QString &edtanniukuan, const QString &edtzuosuojin);
+std::int32_t leftOffsetMaximum(
+    const QString &edtzdykuan, const QString &edtwenbenkuan, const QString &edtanniukuan, const QString &edtzuosuojin);

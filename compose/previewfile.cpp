@@ -31,7 +31,7 @@ QString claimPageName()
     return claim.fileName();
 }
 
-} // namespace
+}   // namespace
 
 PreviewFile::~PreviewFile()
 {

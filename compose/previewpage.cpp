@@ -3,8 +3,8 @@
 #include "compose/composer.h"
 #include "base/linelist.h"
 
-const QString PreviewNotice = QStringLiteral(
-    R"(<div style="line-height:35px;color:#f30;font-size:14px;">温馨提示：以实际安装效果为准！</div>)");
+const QString PreviewNotice =
+    QStringLiteral(R"(<div style="line-height:35px;color:#f30;font-size:14px;">温馨提示：以实际安装效果为准！</div>)");
 
 QString previewPageText(const QString &code)
 {
@@ -21,7 +21,7 @@ std::optional<PreviewPageParts> previewPageParts(QStringView pageText)
     const auto code = locateSearchBoxCodeParts(pageText.mid(codeBegin));
     if (!code)
         return std::nullopt;
-    return PreviewPageParts{codeBegin, codeBegin + code->customHtmlBegin, codeBegin + code->overlayBegin};
+    return PreviewPageParts {codeBegin, codeBegin + code->customHtmlBegin, codeBegin + code->overlayBegin};
 }
 
 void writePreviewPage(const QString &path, const QString &text)

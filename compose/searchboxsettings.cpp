@@ -4,21 +4,50 @@
 
 namespace {
 
-#define TEXT_FIELD(name) TextSettingField{#name, &SearchBoxSettings::name}
-#define FLAG_FIELD(name) FlagSettingField{#name, &SearchBoxSettings::name}
+#define TEXT_FIELD(name)                                                                                               \
+    TextSettingField                                                                                                   \
+    {                                                                                                                  \
+#name, &SearchBoxSettings::name                                                                                \
+    }
+#define FLAG_FIELD(name)                                                                                               \
+    FlagSettingField                                                                                                   \
+    {                                                                                                                  \
+#name, &SearchBoxSettings::name                                                                                \
+    }
 
 const std::array textFields = {
-    TEXT_FIELD(edtshop),        TEXT_FIELD(edttop),          TEXT_FIELD(edtleft),
-    TEXT_FIELD(edtwenbenbgs),   TEXT_FIELD(edtwenbenzs),     TEXT_FIELD(edtanniubgs),
-    TEXT_FIELD(edtanniuwzs),    TEXT_FIELD(cbbxiankuan),     TEXT_FIELD(edtsousuogao),
-    TEXT_FIELD(cbbfontsize),    TEXT_FIELD(edtrecise),       TEXT_FIELD(cbbfont),
-    TEXT_FIELD(cbbsousuostyle), TEXT_FIELD(edtwenbenkuan),   TEXT_FIELD(edtwenbenzi),
-    TEXT_FIELD(edtwenbenbg),    TEXT_FIELD(edtzuosuojin),    TEXT_FIELD(edtanniukuan),
-    TEXT_FIELD(edtanniuzi),     TEXT_FIELD(edtanniubg),      TEXT_FIELD(mmoreci),
-    TEXT_FIELD(edtshoucangbgs), TEXT_FIELD(edtshoucangwzs),  TEXT_FIELD(edtshoucangbg),
-    TEXT_FIELD(edtshoucangzi),  TEXT_FIELD(edtshoucangkuan), TEXT_FIELD(edtchaolianjie),
-    TEXT_FIELD(edtzdykuan),     TEXT_FIELD(edtzdygao),       TEXT_FIELD(cbb1),
-    TEXT_FIELD(cbb2),           TEXT_FIELD(mmozidingyi),
+    TEXT_FIELD(edtshop),
+    TEXT_FIELD(edttop),
+    TEXT_FIELD(edtleft),
+    TEXT_FIELD(edtwenbenbgs),
+    TEXT_FIELD(edtwenbenzs),
+    TEXT_FIELD(edtanniubgs),
+    TEXT_FIELD(edtanniuwzs),
+    TEXT_FIELD(cbbxiankuan),
+    TEXT_FIELD(edtsousuogao),
+    TEXT_FIELD(cbbfontsize),
+    TEXT_FIELD(edtrecise),
+    TEXT_FIELD(cbbfont),
+    TEXT_FIELD(cbbsousuostyle),
+    TEXT_FIELD(edtwenbenkuan),
+    TEXT_FIELD(edtwenbenzi),
+    TEXT_FIELD(edtwenbenbg),
+    TEXT_FIELD(edtzuosuojin),
+    TEXT_FIELD(edtanniukuan),
+    TEXT_FIELD(edtanniuzi),
+    TEXT_FIELD(edtanniubg),
+    TEXT_FIELD(mmoreci),
+    TEXT_FIELD(edtshoucangbgs),
+    TEXT_FIELD(edtshoucangwzs),
+    TEXT_FIELD(edtshoucangbg),
+    TEXT_FIELD(edtshoucangzi),
+    TEXT_FIELD(edtshoucangkuan),
+    TEXT_FIELD(edtchaolianjie),
+    TEXT_FIELD(edtzdykuan),
+    TEXT_FIELD(edtzdygao),
+    TEXT_FIELD(cbb1),
+    TEXT_FIELD(cbb2),
+    TEXT_FIELD(mmozidingyi),
 };
 
 const std::array flagFields = {
@@ -27,7 +56,7 @@ const std::array flagFields = {
     FLAG_FIELD(chk2),
 };
 
-} // namespace
+}   // namespace
 
 std::span<const TextSettingField> textSettingFields()
 {

@@ -17,28 +17,34 @@ namespace {
     throw SettingsFileError(message);
 }
 
-} // namespace
+}   // namespace
 
 QString jsonProblem(QJsonParseError::ParseError error)
 {
     switch (error) {
     case QJsonParseError::NoError: break;
     case QJsonParseError::UnterminatedObject: return QCoreApplication::translate("SettingsFile", "unterminated object");
-    case QJsonParseError::MissingNameSeparator: return QCoreApplication::translate("SettingsFile", "missing name separator");
+    case QJsonParseError::MissingNameSeparator:
+        return QCoreApplication::translate("SettingsFile", "missing name separator");
     case QJsonParseError::UnterminatedArray: return QCoreApplication::translate("SettingsFile", "unterminated array");
-    case QJsonParseError::MissingValueSeparator: return QCoreApplication::translate("SettingsFile", "missing value separator");
+    case QJsonParseError::MissingValueSeparator:
+        return QCoreApplication::translate("SettingsFile", "missing value separator");
     case QJsonParseError::IllegalValue: return QCoreApplication::translate("SettingsFile", "illegal value");
-    case QJsonParseError::TerminationByNumber: return QCoreApplication::translate("SettingsFile", "invalid termination by number");
+    case QJsonParseError::TerminationByNumber:
+        return QCoreApplication::translate("SettingsFile", "invalid termination by number");
     case QJsonParseError::IllegalNumber: return QCoreApplication::translate("SettingsFile", "illegal number");
-    case QJsonParseError::IllegalEscapeSequence: return QCoreApplication::translate("SettingsFile", "invalid escape sequence");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QCoreApplication::translate("SettingsFile", "invalid escape sequence");
     case QJsonParseError::IllegalUTF8String: return QCoreApplication::translate("SettingsFile", "invalid UTF8 string");
     case QJsonParseError::UnterminatedString: return QCoreApplication::translate("SettingsFile", "unterminated string");
-    case QJsonParseError::MissingObject: return QCoreApplication::translate("SettingsFile", "object is missing after a comma");
+    case QJsonParseError::MissingObject:
+        return QCoreApplication::translate("SettingsFile", "object is missing after a comma");
     case QJsonParseError::DeepNesting: return QCoreApplication::translate("SettingsFile", "too deeply nested document");
     case QJsonParseError::DocumentTooLarge: return QCoreApplication::translate("SettingsFile", "too large document");
-    case QJsonParseError::GarbageAtEnd: return QCoreApplication::translate("SettingsFile", "garbage at the end of the document");
+    case QJsonParseError::GarbageAtEnd:
+        return QCoreApplication::translate("SettingsFile", "garbage at the end of the document");
     }
-    return QJsonParseError{0, error}.errorString();
+    return QJsonParseError {0, error}.errorString();
 }
 
 SearchBoxSettings settingsFromJson(const QByteArray &json)
@@ -46,7 +52,9 @@ SearchBoxSettings settingsFromJson(const QByteArray &json)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        fail(QCoreApplication::translate("SettingsFile", "malformed JSON at offset %1: %2").arg(parseError.offset).arg(jsonProblem(parseError.error)));
+        fail(QCoreApplication::translate("SettingsFile", "malformed JSON at offset %1: %2")
+                 .arg(parseError.offset)
+                 .arg(jsonProblem(parseError.error)));
     if (!document.isObject())
         fail(QCoreApplication::translate("SettingsFile", "the settings must be a JSON object"));
     // The reader keeps one of two values given for a key: the file would say
@@ -60,10 +68,10 @@ SearchBoxSettings settingsFromJson(const QByteArray &json)
         const QString key = it.key();
         const auto texts = textSettingFields();
         const auto flags = flagSettingFields();
-        const auto text = std::find_if(texts.begin(), texts.end(),
-                                       [&](const TextSettingField &f) { return key == QLatin1String(f.name); });
-        const auto flag = std::find_if(flags.begin(), flags.end(),
-                                       [&](const FlagSettingField &f) { return key == QLatin1String(f.name); });
+        const auto text = std::find_if(
+            texts.begin(), texts.end(), [&](const TextSettingField &f) { return key == QLatin1String(f.name); });
+        const auto flag = std::find_if(
+            flags.begin(), flags.end(), [&](const FlagSettingField &f) { return key == QLatin1String(f.name); });
         if (text != texts.end()) {
             if (!it.value().isString())
                 fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" must be a string").arg(key));
@@ -76,7 +84,9 @@ SearchBoxSettings settingsFromJson(const QByteArray &json)
             // An escaped half of a surrogate pair ("\ud83d") is no character;
             // the code would get "?" in its place.
             if (!value.isValidUtf16())
-                fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" holds an unpaired surrogate, which is no character").arg(key));
+                fail(QCoreApplication::translate(
+                    "SettingsFile", "setting \"%1\" holds an unpaired surrogate, which is no character")
+                         .arg(key));
             settings.*(text->member) = value;
         } else if (flag != flags.end()) {
             if (!it.value().isBool())
@@ -96,7 +106,7 @@ QByteArray settingsToJson(const SearchBoxSettings &settings)
     QByteArray out = "{\n";
     bool first = true;
     auto json = [](const QJsonValue &value) {
-        const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        const QByteArray array = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
         return array.mid(1, array.size() - 2);   // without the brackets
     };
     auto member = [&](const char *name, const QJsonValue &value) {

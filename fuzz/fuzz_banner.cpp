@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr std::optional<ShopEdition> Editions[] = {std::nullopt, ShopEdition::Professional, ShopEdition::Tmall,
-                                                   ShopEdition::Basic};
+constexpr std::optional<ShopEdition> Editions[] = {
+    std::nullopt, ShopEdition::Professional, ShopEdition::Tmall, ShopEdition::Basic};
 
-} // namespace
+}   // namespace
 
 // Records: edition and separator, then width, height, converted height, code
 // and the previous output; a missing record keeps the field's default.
@@ -33,13 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         banner = BannerConverter(in, separator);
     } catch (const SizeError &e) {
-        const QString text = e.name() == QLatin1String(SizeNames::Width)    ? in.width
-                             : e.name() == QLatin1String(SizeNames::Height) ? in.height
-                                                                            : in.convertedHeight;
+        const QString text = e.name() == QLatin1String(SizeNames::Width)  ? in.width
+                           : e.name() == QLatin1String(SizeNames::Height) ? in.height
+                                                                          : in.convertedHeight;
         FUZZ_CHECK(e.message() == e.name() + QLatin1String(": '") + text + QLatin1String("' is not a positive size"));
         return 0;
     } catch (const ConversionError &e) {
-        FUZZ_CHECK(e.message() == QLatin1Char('\'') + in.width + QLatin1String("' is not a valid floating point value"));
+        FUZZ_CHECK(
+            e.message() == QLatin1Char('\'') + in.width + QLatin1String("' is not a valid floating point value"));
         return 0;
     }
     if (!in.edition) {

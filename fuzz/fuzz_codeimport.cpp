@@ -52,7 +52,8 @@ bool isValidUtf8(const QByteArray &bytes)
                 return false;
             c = c << 6 | (t & 0x3F);
         }
-        if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
+        if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF))
+            || (c >= 0xD800 && c <= 0xDFFF))
             return false;
         i += length;
     }
@@ -65,7 +66,7 @@ QByteArray encoded(const QString &text, QStringConverter::Encoding encoding)
     return encoder.encode(text);
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -20,7 +20,8 @@ namespace {
 // area's width.
 std::optional<QString> firstBadNumber(const SearchBoxSettings &s)
 {
-    for (const QString *text : {&s.edtwenbenkuan, &s.edtzuosuojin, &s.edtsousuogao, &s.cbbxiankuan, &s.edttop, &s.edtzdygao}) {
+    for (const QString *text :
+        {&s.edtwenbenkuan, &s.edtzuosuojin, &s.edtsousuogao, &s.cbbxiankuan, &s.edttop, &s.edtzdygao}) {
         try {
             textToInt(*text);
         } catch (const ConversionError &) {
@@ -35,7 +36,7 @@ std::optional<QString> firstBadNumber(const SearchBoxSettings &s)
     return std::nullopt;
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -99,7 +99,7 @@ void checkPrinting(long double value)
     FUZZ_CHECK(std::fabs(*back - value) <= std::fabs(value) * 1e-14L || std::fpclassify(value) == FP_SUBNORMAL);
 }
 
-} // namespace
+}   // namespace
 
 // Runs under the C locale, so that the regional separator is the period
 // whatever the machine's settings; each reading names its separator itself.
@@ -123,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     double reference = 0;
-    const auto [end, ec] = std::from_chars(reading.plain.data(), reading.plain.data() + reading.plain.size(), reference);
+    const auto [end, ec] =
+        std::from_chars(reading.plain.data(), reading.plain.data() + reading.plain.size(), reference);
     FUZZ_CHECK(end == reading.plain.data() + reading.plain.size() || ec != std::errc());
     // Within the range of double the number must read and agree; beyond it
     // the usual conversion error is as good as a finite number.

@@ -84,7 +84,7 @@ void checkArithmetic(const std::uint8_t *data, std::size_t size)
     FUZZ_CHECK(wrappingMul(a, b) == wrapped(std::int64_t(a) * b));
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

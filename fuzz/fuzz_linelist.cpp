@@ -88,7 +88,7 @@ void checkDelimitedText(const QString &text, QChar delimiter)
 // anyway), a non-spacing mark and a lone high surrogate.
 constexpr char16_t Delimiters[] = {u'\uFF0C', u',', u';', u'|', u'a', u' ', u'\t', u'\n', u'\r', u'\u0301', u'\xD83D'};
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -18,7 +18,7 @@ void checkWrittenReadsBack(const SearchBoxSettings &settings)
     }
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

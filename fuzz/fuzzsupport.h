@@ -20,10 +20,10 @@
     std::abort();
 }
 
-#define FUZZ_CHECK(condition)                                                                  \
-    do {                                                                                       \
-        if (!(condition))                                                                      \
-            fuzzPropertyFailed(#condition, __FILE__, __LINE__);                                \
+#define FUZZ_CHECK(condition)                                                                                          \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            fuzzPropertyFailed(#condition, __FILE__, __LINE__);                                                        \
     } while (false)
 
 inline QByteArray fuzzBytes(const std::uint8_t *data, std::size_t size)

@@ -16,10 +16,10 @@ namespace {
 QString pagesFolder()
 {
     const QString programDir = QCoreApplication::applicationDirPath();
-    const QString installed = QDir::cleanPath(programDir + u'/' + QLatin1String(AppInfo::DataDirFromBin)
-                                              + QStringLiteral("/pages"));
+    const QString installed =
+        QDir::cleanPath(programDir + u'/' + QLatin1String(AppInfo::DataDirFromBin) + QStringLiteral("/pages"));
     return QFileInfo::exists(installed + QStringLiteral("/index.html")) ? installed
-                                                                          : programDir + QStringLiteral("/pages");
+                                                                        : programDir + QStringLiteral("/pages");
 }
 
 // The help page in the window's language.
@@ -32,19 +32,37 @@ QString bundledPage(const QString &section)
     return url.toString();
 }
 
-} // namespace
+}   // namespace
 
 namespace Addresses {
 
-QString homePage() { return bundledPage(QString()); }
-QString updatePage() { return bundledPage(QStringLiteral("update")); }
-QString shop() { return SearchBoxSettings{}.edtshop; }
-QString tutorialVideo() { return bundledPage(QStringLiteral("tutorial")); }
-QString tutorialDownload() { return bundledPage(QStringLiteral("tutorial")); }
-QString materialsDownload() { return bundledPage(QStringLiteral("download")); }
+QString homePage()
+{
+    return bundledPage(QString());
+}
+QString updatePage()
+{
+    return bundledPage(QStringLiteral("update"));
+}
+QString shop()
+{
+    return SearchBoxSettings {}.edtshop;
+}
+QString tutorialVideo()
+{
+    return bundledPage(QStringLiteral("tutorial"));
+}
+QString tutorialDownload()
+{
+    return bundledPage(QStringLiteral("tutorial"));
+}
+QString materialsDownload()
+{
+    return bundledPage(QStringLiteral("download"));
+}
 QString imageSpace()
 {
     return QStringLiteral("https://tadget.taobao.com/redaction/manager.htm?spm=a1z28.7093849.0.0.eszuaM");
 }
 
-} // namespace Addresses
+}   // namespace Addresses

@@ -23,4 +23,4 @@ QString materialsDownload();
 // "进入空间": the marketplace's image-space manager page.
 QString imageSpace();
 
-} // namespace Addresses
+}   // namespace Addresses

@@ -19,7 +19,7 @@ std::optional<QString> &title()
     return value;
 }
 
-} // namespace
+}   // namespace
 
 QString AppTitle::get()
 {

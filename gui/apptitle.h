@@ -16,7 +16,7 @@ class QWidget;
 namespace AppTitle {
 QString get();
 void set(const QString &title);
-}
+}   // namespace AppTitle
 
 // The program's name in the window's language.
 QString programName();
@@ -35,8 +35,7 @@ void reportError(QWidget *owner, const QString &message);
 // Runs a handler so that no exception crosses a Qt frame: any failure it
 // raises is shown by the default error report and the handler simply ends.
 // A conversion error names the field whose text failed.
-template <typename Handler>
-void guarded(QWidget *owner, Handler &&handler) noexcept
+template<typename Handler> void guarded(QWidget *owner, Handler &&handler) noexcept
 {
     try {
         handler();

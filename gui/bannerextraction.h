@@ -15,4 +15,4 @@ class QWidget;
 // choose one. Raises the converter's conversion error, leaving the clipboard
 // as it was.
 void extractCode(QWidget *mainWindow, const QString &code, std::optional<ExtractionScene> scene,
-                 std::optional<ShopEdition> edition, const QString &width, const QString &height);
+    std::optional<ShopEdition> edition, const QString &width, const QString &height);

@@ -11,13 +11,13 @@ namespace {
 bool blackReadsBetter(const QColor &colour)
 {
     auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-    const float luminance = 0.2126f * linear(colour.redF()) + 0.7152f * linear(colour.greenF())
-                            + 0.0722f * linear(colour.blueF());
+    const float luminance =
+        0.2126f * linear(colour.redF()) + 0.7152f * linear(colour.greenF()) + 0.0722f * linear(colour.blueF());
     // Contrast with black (L + 0.05) / 0.05 against with white 1.05 / (L + 0.05).
     return (luminance + 0.05f) * (luminance + 0.05f) > 0.05f * 1.05f;
 }
 
-} // namespace
+}   // namespace
 
 std::optional<QColor> namedColour(const QString &text)
 {

@@ -10,7 +10,7 @@ namespace {
 
 class ItemCompletion : public QObject {
 public:
-    explicit ItemCompletion(QComboBox *combo) : QObject(combo), m_combo(combo) {}
+    explicit ItemCompletion(QComboBox *combo) : QObject(combo), m_combo(combo) { }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -56,7 +56,7 @@ private:
     QComboBox *m_combo;
 };
 
-} // namespace
+}   // namespace
 
 void completeToItems(QComboBox *combo)
 {

@@ -71,7 +71,8 @@ namespace {
 class MouseFilter : public QObject {
 public:
     MouseFilter(QObject *parent, QEvent::Type type, bool consume, std::function<void()> handler)
-        : QObject(parent), m_type(type), m_consume(consume), m_handler(std::move(handler)) {}
+        : QObject(parent), m_type(type), m_consume(consume), m_handler(std::move(handler))
+    { }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -96,7 +97,7 @@ void watchMouse(QWidget *widget, QEvent::Type type, bool consume, std::function<
     target->installEventFilter(new MouseFilter(widget, type, consume, std::move(handler)));
 }
 
-} // namespace
+}   // namespace
 
 void onDoubleClick(QWidget *widget, std::function<void()> handler)
 {

@@ -36,15 +36,14 @@ void shareUnchangedTexts(SearchBoxSettings &design, const SearchBoxSettings &bef
     }
 }
 
-} // namespace
+}   // namespace
 
 // One step of the history: the design before and after it.
 class DesignDocument::Step : public QUndoCommand {
 public:
     Step(DesignDocument *document, SearchBoxSettings before, SearchBoxSettings after, bool continues)
         : m_document(document), m_before(std::move(before)), m_after(std::move(after)), m_continues(continues)
-    {
-    }
+    { }
 
     // The first redo is the change itself, which the window shows already.
     void redo() override
@@ -72,12 +71,11 @@ private:
     bool m_done = false;
 };
 
-DesignDocument::DesignDocument(QWidget *window, std::function<SearchBoxSettings()> shown,
-                               std::function<void(const SearchBoxSettings &)> show)
-    : QObject(window), m_window(window), m_shown(std::move(shown)), m_show(std::move(show)),
-      m_unchanged(m_shown()), m_recorded(m_unchanged)
-{
-}
+DesignDocument::DesignDocument(
+    QWidget *window, std::function<SearchBoxSettings()> shown, std::function<void(const SearchBoxSettings &)> show)
+    : QObject(window), m_window(window), m_shown(std::move(shown)), m_show(std::move(show)), m_unchanged(m_shown()),
+      m_recorded(m_unchanged)
+{ }
 
 void DesignDocument::noteChange(const QString &source)
 {
@@ -170,7 +168,7 @@ void DesignDocument::newDesign()
         return;
     // 新建 is one step of the history: 撤销 brings the design back, not its file.
     recordChanges();
-    m_show(SearchBoxSettings{});
+    m_show(SearchBoxSettings {});
     noteChange(QString());
     recordChanges();
     startFrom(QString(), std::nullopt, m_shown());
@@ -209,15 +207,11 @@ bool DesignDocument::save()
     if (m_path.isEmpty())
         return saveAs();
     if (!fileIsOurs()) {
-        const QString question =
-            tr("设计文件“%1”在打开或上次保存之后已被修改，是否覆盖？").arg(name());
+        const QString question = tr("设计文件“%1”在打开或上次保存之后已被修改，是否覆盖？").arg(name());
         switch (Dialogs::current().askAboutChangedFile(m_window, AppTitle::get(), question)) {
-        case Dialogs::ChangedFileAnswer::Overwrite:
-            break;
-        case Dialogs::ChangedFileAnswer::SaveAs:
-            return saveAs();
-        case Dialogs::ChangedFileAnswer::Cancel:
-            return false;
+        case Dialogs::ChangedFileAnswer::Overwrite: break;
+        case Dialogs::ChangedFileAnswer::SaveAs: return saveAs();
+        case Dialogs::ChangedFileAnswer::Cancel: return false;
         }
     }
     saveTo(m_path);
@@ -226,9 +220,11 @@ bool DesignDocument::save()
 
 bool DesignDocument::saveAs()
 {
-    const QString suggested = m_path.isEmpty() ? dialogDirectory() + u'/' + tr("搜索框") + QStringLiteral(".json") : m_path;
+    const QString suggested =
+        m_path.isEmpty() ? dialogDirectory() + u'/' + tr("搜索框") + QStringLiteral(".json") : m_path;
     // The dialog itself asks before replacing a file the seller picks.
-    const QString path = Dialogs::current().chooseFileToSave(m_window, designFilter(), suggested, QStringLiteral("json"));
+    const QString path =
+        Dialogs::current().chooseFileToSave(m_window, designFilter(), suggested, QStringLiteral("json"));
     if (path.isEmpty())
         return false;
     saveTo(path);
@@ -241,12 +237,9 @@ bool DesignDocument::mayDiscard()
         return true;
     const QString question = tr("设计“%1”已修改，是否保存？").arg(name());
     switch (Dialogs::current().askToSave(m_window, AppTitle::get(), question)) {
-    case Dialogs::SaveAnswer::Save:
-        return save();   // a failure is reported and nothing is discarded
-    case Dialogs::SaveAnswer::Discard:
-        return true;
-    case Dialogs::SaveAnswer::Cancel:
-        break;
+    case Dialogs::SaveAnswer::Save: return save();   // a failure is reported and nothing is discarded
+    case Dialogs::SaveAnswer::Discard: return true;
+    case Dialogs::SaveAnswer::Cancel: break;
     }
     return false;
 }
@@ -260,8 +253,8 @@ void DesignDocument::saveTo(const QString &path)
     remember(absolute);
 }
 
-void DesignDocument::startFrom(const QString &path, std::optional<FileIdentity> identity,
-                               const SearchBoxSettings &design)
+void DesignDocument::startFrom(
+    const QString &path, std::optional<FileIdentity> identity, const SearchBoxSettings &design)
 {
     m_path = path;
     m_unchanged = design;

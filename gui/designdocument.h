@@ -28,8 +28,8 @@ class DesignDocument : public QObject {
 public:
     // `shown` reads the design the window shows; `show` puts one in its
     // controls. The design the window shows now is the unchanged one.
-    DesignDocument(QWidget *window, std::function<SearchBoxSettings()> shown,
-                   std::function<void(const SearchBoxSettings &)> show);
+    DesignDocument(
+        QWidget *window, std::function<SearchBoxSettings()> shown, std::function<void(const SearchBoxSettings &)> show);
 
     // The design's file as an absolute path; empty for a design without one.
     const QString &path() const { return m_path; }
@@ -109,10 +109,10 @@ private:
     std::optional<FileIdentity> m_identity;   // of m_path when last read or written
 
     QUndoStack m_history;
-    SearchBoxSettings m_recorded;             // the design as the history's last step left it
-    QStringList m_pendingSources;             // the controls changed since the last step
+    SearchBoxSettings m_recorded;   // the design as the history's last step left it
+    QStringList m_pendingSources;   // the controls changed since the last step
     bool m_pending = false;
-    bool m_burstOpen = false;                 // the last step may continue
-    QString m_lastSource;                     // the control that made the last step alone
+    bool m_burstOpen = false;   // the last step may continue
+    QString m_lastSource;   // the control that made the last step alone
     bool m_showingStep = false;
 };

@@ -41,8 +41,8 @@ public:
         return QFileDialog::getOpenFileName(owner, QString(), directory, filter);
     }
 
-    QString chooseFileToSave(QWidget *owner, const QString &filter, const QString &suggestedFile,
-                             const QString &suffix) override
+    QString chooseFileToSave(
+        QWidget *owner, const QString &filter, const QString &suggestedFile, const QString &suffix) override
     {
         QFileDialog dialog(owner, QString(), QString(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -55,7 +55,8 @@ public:
     {
         QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
         QPushButton *save = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "保存")), QMessageBox::AcceptRole);
-        QPushButton *discard = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "不保存")), QMessageBox::DestructiveRole);
+        QPushButton *discard =
+            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "不保存")), QMessageBox::DestructiveRole);
         QPushButton *cancel = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "取消")), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.setEscapeButton(cancel);
@@ -70,8 +71,10 @@ public:
     ChangedFileAnswer askAboutChangedFile(QWidget *owner, const QString &caption, const QString &text) override
     {
         QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, owner);
-        QPushButton *overwrite = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "覆盖")), QMessageBox::DestructiveRole);
-        QPushButton *saveAs = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "另存为")), QMessageBox::AcceptRole);
+        QPushButton *overwrite =
+            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "覆盖")), QMessageBox::DestructiveRole);
+        QPushButton *saveAs =
+            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "另存为")), QMessageBox::AcceptRole);
         QPushButton *cancel = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "取消")), QMessageBox::RejectRole);
         // Writing over someone else's changes is never the default.
         box.setDefaultButton(saveAs);
@@ -84,10 +87,7 @@ public:
         return ChangedFileAnswer::Cancel;
     }
 
-    void openAddress(const QString &address) override
-    {
-        QDesktopServices::openUrl(QUrl::fromUserInput(address));
-    }
+    void openAddress(const QString &address) override { QDesktopServices::openUrl(QUrl::fromUserInput(address)); }
 
     bool askYesNo(QWidget *owner, const QString &caption, const QString &text) override
     {
@@ -99,7 +99,7 @@ public:
 QtDialogs qtDialogs;
 Dialogs *installed = nullptr;
 
-} // namespace
+}   // namespace
 
 Dialogs &Dialogs::current()
 {

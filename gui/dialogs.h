@@ -25,8 +25,8 @@ public:
     virtual QString chooseFileToOpen(QWidget *owner, const QString &filter, const QString &directory = QString()) = 0;
     // The file to save to (the dialog confirms replacing one), or the empty
     // text when cancelled. A name typed without an extension gets the suffix.
-    virtual QString chooseFileToSave(QWidget *owner, const QString &filter, const QString &suggestedFile,
-                                     const QString &suffix) = 0;
+    virtual QString chooseFileToSave(
+        QWidget *owner, const QString &filter, const QString &suggestedFile, const QString &suffix) = 0;
     // Asks whether to save changes before they are discarded: 保存, 不保存, 取消.
     enum class SaveAnswer { Save, Discard, Cancel };
     virtual SaveAnswer askToSave(QWidget *owner, const QString &caption, const QString &text) = 0;

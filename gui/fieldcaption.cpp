@@ -20,7 +20,7 @@ QString withoutAccessKeyAndColon(QString text)
     return text.trimmed();
 }
 
-} // namespace
+}   // namespace
 
 QString fieldCaption(const QWidget *field)
 {

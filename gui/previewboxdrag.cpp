@@ -19,8 +19,8 @@ QString resourceText(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-QWebEngineScript applicationWorldScript(const QString &name, const QString &source,
-                                        QWebEngineScript::InjectionPoint when)
+QWebEngineScript applicationWorldScript(
+    const QString &name, const QString &source, QWebEngineScript::InjectionPoint when)
 {
     QWebEngineScript script;
     script.setName(name);
@@ -31,7 +31,7 @@ QWebEngineScript applicationWorldScript(const QString &name, const QString &sour
     return script;
 }
 
-} // namespace
+}   // namespace
 
 PreviewBoxDrag::PreviewBoxDrag(QWebEngineView *view) : QObject(view)
 {
@@ -42,11 +42,9 @@ PreviewBoxDrag::PreviewBoxDrag(QWebEngineView *view) : QObject(view)
     page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
     // Qt's own client of the channel first, then the script that uses it.
     page->scripts().insert(applicationWorldScript(QStringLiteral("qwebchannel"),
-                                                  resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")),
-                                                  QWebEngineScript::DocumentCreation));
+        resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")), QWebEngineScript::DocumentCreation));
     page->scripts().insert(applicationWorldScript(QStringLiteral("boxdrag"),
-                                                  resourceText(QStringLiteral(":/scripts/boxdrag.js")),
-                                                  QWebEngineScript::DocumentReady));
+        resourceText(QStringLiteral(":/scripts/boxdrag.js")), QWebEngineScript::DocumentReady));
 }
 
 void PreviewBoxDrag::setOffsets(int top, int left, int topMaximum, int leftMaximum)

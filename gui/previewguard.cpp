@@ -36,8 +36,7 @@ public:
             if (info.requestUrl().isLocalFile())
                 info.block(true);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 };
@@ -47,7 +46,7 @@ public:
 // system's browser, anything else (a form sent to a new window) is dropped.
 class NewWindowCatcher final : public QWebEnginePage {
 public:
-    NewWindowCatcher(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent) {}
+    NewWindowCatcher(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent) { }
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
@@ -87,7 +86,7 @@ private:
     std::function<bool(const QUrl &)> m_isProgramPage;
 };
 
-} // namespace
+}   // namespace
 
 PreviewGuard::PreviewGuard(QWebEngineView *view, const QUrl &startPage)
     : QObject(view), m_view(view), m_startPage(startPage.adjusted(QUrl::RemoveFragment))
@@ -104,11 +103,11 @@ PreviewGuard::PreviewGuard(QWebEngineView *view, const QUrl &startPage)
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
-                // Asked once the engine is done reporting, never from inside its call.
-                if (status != QWebEnginePage::NormalTerminationStatus)
-                    QTimer::singleShot(0, this, &PreviewGuard::offerReload);
-            });
+        [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+            // Asked once the engine is done reporting, never from inside its call.
+            if (status != QWebEnginePage::NormalTerminationStatus)
+                QTimer::singleShot(0, this, &PreviewGuard::offerReload);
+        });
 }
 
 QString PreviewGuard::writePage(const QString &pageText)
@@ -129,8 +128,8 @@ void PreviewGuard::offerReload()
         return;   // one question for a burst of ends
     m_asking = true;
     const bool again = Dialogs::current().askYesNo(m_view->window(), AppTitle::get(),
-                                                           tr("预览页的渲染进程意外结束，预览已变成空白（页面可能太大，超出了浏览器的内存）。设计没有改变。\r\n"
-                                                              "要重新加载预览吗？"));
+        tr("预览页的渲染进程意外结束，预览已变成空白（页面可能太大，超出了浏览器的内存）。设计没有改变。\r\n"
+           "要重新加载预览吗？"));
     m_asking = false;
     if (again)
         m_view->reload();

@@ -43,14 +43,14 @@ const QString &patchFunction()
 const QString Patched = QStringLiteral("patched");
 
 QString patchScript(const QString &notice, const QString &oldTag, const QString &oldOverlay, const QString &newTag,
-                    const QString &newOverlay)
+    const QString &newOverlay)
 {
-    const QJsonArray arguments{notice, oldTag, oldOverlay, newTag, newOverlay};
+    const QJsonArray arguments {notice, oldTag, oldOverlay, newTag, newOverlay};
     return patchFunction() + QStringLiteral(".apply(null, ")
          + QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)) + QStringLiteral(");");
 }
 
-} // namespace
+}   // namespace
 
 PreviewPatcher::PreviewPatcher(QWebEngineView *view) : QObject(view), m_view(view)
 {
@@ -58,8 +58,8 @@ PreviewPatcher::PreviewPatcher(QWebEngineView *view) : QObject(view), m_view(vie
     connect(page, &QWebEnginePage::loadStarted, this, &PreviewPatcher::onLoadStarted);
     connect(page, &QWebEnginePage::urlChanged, this, &PreviewPatcher::onUrlChanged);
     connect(page, &QWebEnginePage::loadFinished, this, &PreviewPatcher::onLoadFinished);
-    connect(page, &QWebEnginePage::renderProcessTerminated, this,
-            [this] { forgetShownPage("the page's renderer ended"); });
+    connect(
+        page, &QWebEnginePage::renderProcessTerminated, this, [this] { forgetShownPage("the page's renderer ended"); });
 }
 
 void PreviewPatcher::show(const QString &pageText, const QString &path)
@@ -86,7 +86,7 @@ void PreviewPatcher::load(const QString &pageText, const QString &path)
 
 PreviewPatcher::Page PreviewPatcher::makePage(const QString &pageText, const QString &path)
 {
-    return Page{QUrl::fromLocalFile(path), pageText, previewPageParts(pageText)};
+    return Page {QUrl::fromLocalFile(path), pageText, previewPageParts(pageText)};
 }
 
 bool PreviewPatcher::sameCustomHtml(const Page &a, const Page &b)
@@ -94,8 +94,8 @@ bool PreviewPatcher::sameCustomHtml(const Page &a, const Page &b)
     if (a.url != b.url || !a.parts || !b.parts)
         return false;
     auto custom = [](const Page &page) {
-        return QStringView(page.text).sliced(page.parts->customHtmlBegin,
-                                             page.parts->overlayBegin - page.parts->customHtmlBegin);
+        return QStringView(page.text).sliced(
+            page.parts->customHtmlBegin, page.parts->overlayBegin - page.parts->customHtmlBegin);
     };
     return custom(a) == custom(b);
 }
@@ -149,8 +149,7 @@ void PreviewPatcher::startPatch(const Page &page)
     const Page &shown = *m_shown;
     const PreviewPageParts &from = *shown.parts;
     const PreviewPageParts &to = *page.parts;
-    const QString script = patchScript(
-        page.text.first(to.customAreaBegin),
+    const QString script = patchScript(page.text.first(to.customAreaBegin),
         shown.text.sliced(from.customAreaBegin, from.customHtmlBegin - from.customAreaBegin),
         shown.text.sliced(from.overlayBegin),
         page.text.sliced(to.customAreaBegin, to.customHtmlBegin - to.customAreaBegin),
@@ -159,11 +158,11 @@ void PreviewPatcher::startPatch(const Page &page)
     const QPointer<PreviewPatcher> self(this);
     const quint64 patch = ++m_patch;
     m_patchRunning = true;
-    m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                                  [self, page, patch](const QVariant &result) {
-                                      if (self)
-                                          self->patchDone(result, page, patch);
-                                  });
+    m_view->page()->runJavaScript(
+        script, QWebEngineScript::ApplicationWorld, [self, page, patch](const QVariant &result) {
+            if (self)
+                self->patchDone(result, page, patch);
+        });
 }
 
 void PreviewPatcher::patchDone(const QVariant &result, Page page, quint64 patch)

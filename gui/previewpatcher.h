@@ -71,10 +71,10 @@ private:
     void onLoadFinished(bool ok);
 
     QWebEngineView *m_view;
-    std::optional<Page> m_shown;     // the page the view shows, as loaded or patched by us
+    std::optional<Page> m_shown;   // the page the view shows, as loaded or patched by us
     std::optional<Page> m_loading;   // the page our last load is bringing
     std::optional<Page> m_waiting;   // the newest page given while busy
-    bool m_expectStart = false;      // our load has not been reported as started yet
+    bool m_expectStart = false;   // our load has not been reported as started yet
     // Numbers the patches started. Only the answer of the latest one, while it
     // runs, counts: a load or a navigation stops it from running, since its
     // answer may come late, for a page no longer shown, or never.

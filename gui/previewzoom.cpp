@@ -15,7 +15,7 @@ constexpr int ScrollBarRoom = 16;
 // The engine's smallest zoom factor.
 constexpr double SmallestZoom = 0.25;
 
-} // namespace
+}   // namespace
 
 PreviewZoom::PreviewZoom(QWebEngineView *view) : QObject(view), m_view(view)
 {

@@ -92,8 +92,7 @@ void setSliderMaximum(QSlider *slider, std::int32_t maximum)
 
 // A slider's maximum as the slider itself takes it, from a rule that may find
 // no number.
-template <typename Rule>
-void followMaximum(QSlider *slider, Rule rule)
+template<typename Rule> void followMaximum(QSlider *slider, Rule rule)
 {
     try {
         setSliderMaximum(slider, rule());
@@ -122,18 +121,52 @@ QString mainWindowStyleSheet()
 // The order in which Tab moves through the window: its top strip, the three
 // settings tabs, then the strip below them.
 const char *const TabOrder[] = {
-    "edtshop", "trckbrtop", "trckbrleft", "edttop", "edtleft", "btn1", "chkshishi", "btntiqu", "cbbxiankuan", "edtsousuogao",
-    "cbbfontsize", "cbbfont", "edtrecise", "edtwenbenbgs", "edtwenbenzs", "edtanniubgs", "edtanniuwzs",
-    "edtwenbenkuan", "edtwenbenzi", "edtwenbenbg", "edtzuosuojin", "edtanniukuan", "edtanniuzi",
-    "edtanniubg", "cbbsousuostyle", "btn4", "rb1", "rb2", "mmoreci", "edtshoucangbgs", "edtshoucangwzs",
-    "edtshoucangbg", "chk2", "edtshoucangzi", "edtshoucangkuan", "edtchaolianjie", "edtzdykuan",
-    "edtzdygao", "cbb1", "cbb2", "mmozidingyi",
+    "edtshop",
+    "trckbrtop",
+    "trckbrleft",
+    "edttop",
+    "edtleft",
+    "btn1",
+    "chkshishi",
+    "btntiqu",
+    "cbbxiankuan",
+    "edtsousuogao",
+    "cbbfontsize",
+    "cbbfont",
+    "edtrecise",
+    "edtwenbenbgs",
+    "edtwenbenzs",
+    "edtanniubgs",
+    "edtanniuwzs",
+    "edtwenbenkuan",
+    "edtwenbenzi",
+    "edtwenbenbg",
+    "edtzuosuojin",
+    "edtanniukuan",
+    "edtanniuzi",
+    "edtanniubg",
+    "cbbsousuostyle",
+    "btn4",
+    "rb1",
+    "rb2",
+    "mmoreci",
+    "edtshoucangbgs",
+    "edtshoucangwzs",
+    "edtshoucangbg",
+    "chk2",
+    "edtshoucangzi",
+    "edtshoucangkuan",
+    "edtchaolianjie",
+    "edtzdykuan",
+    "edtzdygao",
+    "cbb1",
+    "cbb2",
+    "mmozidingyi",
 };
 
-} // namespace
+}   // namespace
 
-Tfrmsearch::Tfrmsearch(QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::Tfrmsearch>())
+Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::Tfrmsearch>())
 {
     Q_INIT_RESOURCE(resources);   // the icons and styles live in a static library
     ui->setupUi(this);
@@ -156,7 +189,7 @@ Tfrmsearch::Tfrmsearch(QWidget *parent)
     // The shop types and scenes are the ones the extraction and the tools know.
     ui->cbb1->addItems(shopTypeItems());
     ui->cbb2->addItems(sceneItems());
-    writeSettings(SearchBoxSettings{});   // every start shows the defaults
+    writeSettings(SearchBoxSettings {});   // every start shows the defaults
     completeToItems(m_boxPage->cbbsousuostyle);
     m_design = new DesignDocument(
         this, [this] { return readSettings(); }, [this](const SearchBoxSettings &s) { writeSettings(s); });
@@ -230,32 +263,32 @@ void Tfrmsearch::wire()
 {
     using E = WiredEvent;
     static const Wire<Tfrmsearch> Wiring[] = {
-        {"btn1", E::Click, &Tfrmsearch::composeAndPreview},             // 调试
-        {"btntiqu", E::Click, &Tfrmsearch::extractCodeToClipboard},     // 提取
-        {"btn3", E::Click, &Tfrmsearch::enterImageSpace},               // 进入空间
-        {"btn4", E::Click, &Tfrmsearch::openMaterialsDownload},         // 下载
-        {"cbbsousuostyle", E::Change, &Tfrmsearch::loadPreset},         // 选择默认样式 (the preset styles)
-        {"trckbrtop", E::Change, &Tfrmsearch::followTopOffset},         // 距顶
-        {"trckbrleft", E::Change, &Tfrmsearch::followLeftOffset},       // 距左
-        {"mmozidingyi", E::DoubleClick, &Tfrmsearch::clearCustomHtml},  // the custom HTML (双击清空)
-        {"mmoreci", E::DoubleClick, &Tfrmsearch::clearHotWords},        // 热词相关 (双击清空)
-        {"N1", E::Trigger, &Tfrmsearch::openHomePage},                  // 官方网站(&W)
-        {"N3", E::Trigger, &Tfrmsearch::openUpdatePage},                // 检测更新(&N)
-        {"N4", E::Trigger, &Tfrmsearch::showAbout},                     // 关于软件(&A)
-        {"N6", E::Trigger, &Tfrmsearch::openShop},                      // 淘宝网店(&T)
-        {"N7", E::Trigger, &Tfrmsearch::openTutorialVideo},             // 使用教程
-        {"N8", E::Trigger, &Tfrmsearch::openTutorialDownload},          // 自学教程
-        {"N10", E::Trigger, &Tfrmsearch::newDesign},                    // 新建
-        {"N11", E::Trigger, &Tfrmsearch::openDesignFromDialog},         // 打开...
-        {"N12", E::Trigger, &Tfrmsearch::saveDesign},                   // 保存
-        {"N13", E::Trigger, &Tfrmsearch::saveDesignAs},                 // 另存为...
-        {"N15", E::Toggle, &Tfrmsearch::toggleLivePreview},             // 实时预览
-        {"actConverter", E::Trigger, &Tfrmsearch::openConverter},       // 工具 > 通栏转换
-        {"N31", E::Trigger, &Tfrmsearch::undo},                         // 撤销
-        {"N32", E::Trigger, &Tfrmsearch::redo},                         // 重做
-        {"N33", E::Trigger, &Tfrmsearch::composeAndPreview},            // 调试 (F5)
-        {"N34", E::Trigger, &Tfrmsearch::extractCodeToClipboard},       // 提取 (Ctrl+E)
-        {"cbbsuofang", E::Change, &Tfrmsearch::chooseZoom},             // 适合宽度 / 100 %
+        {"btn1", E::Click, &Tfrmsearch::composeAndPreview},   // 调试
+        {"btntiqu", E::Click, &Tfrmsearch::extractCodeToClipboard},   // 提取
+        {"btn3", E::Click, &Tfrmsearch::enterImageSpace},   // 进入空间
+        {"btn4", E::Click, &Tfrmsearch::openMaterialsDownload},   // 下载
+        {"cbbsousuostyle", E::Change, &Tfrmsearch::loadPreset},   // 选择默认样式 (the preset styles)
+        {"trckbrtop", E::Change, &Tfrmsearch::followTopOffset},   // 距顶
+        {"trckbrleft", E::Change, &Tfrmsearch::followLeftOffset},   // 距左
+        {"mmozidingyi", E::DoubleClick, &Tfrmsearch::clearCustomHtml},   // the custom HTML (双击清空)
+        {"mmoreci", E::DoubleClick, &Tfrmsearch::clearHotWords},   // 热词相关 (双击清空)
+        {"N1", E::Trigger, &Tfrmsearch::openHomePage},   // 官方网站(&W)
+        {"N3", E::Trigger, &Tfrmsearch::openUpdatePage},   // 检测更新(&N)
+        {"N4", E::Trigger, &Tfrmsearch::showAbout},   // 关于软件(&A)
+        {"N6", E::Trigger, &Tfrmsearch::openShop},   // 淘宝网店(&T)
+        {"N7", E::Trigger, &Tfrmsearch::openTutorialVideo},   // 使用教程
+        {"N8", E::Trigger, &Tfrmsearch::openTutorialDownload},   // 自学教程
+        {"N10", E::Trigger, &Tfrmsearch::newDesign},   // 新建
+        {"N11", E::Trigger, &Tfrmsearch::openDesignFromDialog},   // 打开...
+        {"N12", E::Trigger, &Tfrmsearch::saveDesign},   // 保存
+        {"N13", E::Trigger, &Tfrmsearch::saveDesignAs},   // 另存为...
+        {"N15", E::Toggle, &Tfrmsearch::toggleLivePreview},   // 实时预览
+        {"actConverter", E::Trigger, &Tfrmsearch::openConverter},   // 工具 > 通栏转换
+        {"N31", E::Trigger, &Tfrmsearch::undo},   // 撤销
+        {"N32", E::Trigger, &Tfrmsearch::redo},   // 重做
+        {"N33", E::Trigger, &Tfrmsearch::composeAndPreview},   // 调试 (F5)
+        {"N34", E::Trigger, &Tfrmsearch::extractCodeToClipboard},   // 提取 (Ctrl+E)
+        {"cbbsuofang", E::Change, &Tfrmsearch::chooseZoom},   // 适合宽度 / 100 %
     };
     wireAll(this, Wiring);
     // The seven colour fields: a double-click chooses the field's colour.
@@ -281,7 +314,8 @@ void Tfrmsearch::wire()
         onChange(findChild<QWidget *>(source), [this, source] { guarded(this, [&] { settingChanged(source); }); });
     }
     for (const FlagSettingField &f : flagSettingFields())
-        onChange(findChild<QWidget *>(QLatin1String(f.name)), [this] { guarded(this, [this] { settingChanged({}); }); });
+        onChange(
+            findChild<QWidget *>(QLatin1String(f.name)), [this] { guarded(this, [this] { settingChanged({}); }); });
 
     // 撤销 and 重做, from anywhere in the window, also while an edit field has
     // the focus: the fields' own undo gives way to the design's history.
@@ -308,7 +342,7 @@ void Tfrmsearch::wire()
     for (QSlider *slider : {static_cast<QSlider *>(ui->trckbrtop), static_cast<QSlider *>(ui->trckbrleft)})
         connect(slider, &QSlider::sliderReleased, m_design, &DesignDocument::endBurst);
     connect(m_boxDrag, &PreviewBoxDrag::moved, this,
-            [this](int top, int left) { guarded(this, [&] { moveBox(top, left); }); });
+        [this](int top, int left) { guarded(this, [&] { moveBox(top, left); }); });
 }
 
 bool Tfrmsearch::eventFilter(QObject *watched, QEvent *event)
@@ -321,9 +355,8 @@ bool Tfrmsearch::eventFilter(QObject *watched, QEvent *event)
 
 QList<QLineEdit *> Tfrmsearch::colourFields() const
 {
-    return {m_colourPage->edtwenbenbgs, m_colourPage->edtwenbenzs, m_colourPage->edtanniubgs,
-            m_colourPage->edtanniuwzs,  m_colourPage->edtrecise,   m_extraPage->edtshoucangbgs,
-            m_extraPage->edtshoucangwzs};
+    return {m_colourPage->edtwenbenbgs, m_colourPage->edtwenbenzs, m_colourPage->edtanniubgs, m_colourPage->edtanniuwzs,
+        m_colourPage->edtrecise, m_extraPage->edtshoucangbgs, m_extraPage->edtshoucangwzs};
 }
 
 SearchBoxSettings Tfrmsearch::readSettings() const
@@ -402,7 +435,7 @@ void Tfrmsearch::followNumbers()
         followMaximum(ui->trckbrtop, [this] { return topOffsetMaximum(ui->edtzdygao->text()); });
         followMaximum(ui->trckbrleft, [this] {
             return leftOffsetMaximum(ui->edtzdykuan->text(), m_boxPage->edtwenbenkuan->text(),
-                                     m_boxPage->edtanniukuan->text(), m_boxPage->edtzuosuojin->text());
+                m_boxPage->edtanniukuan->text(), m_boxPage->edtzuosuojin->text());
         });
         if (const auto n = numberIn(ui->edttop->text()))
             ui->trckbrtop->setValue(*n);
@@ -410,7 +443,7 @@ void Tfrmsearch::followNumbers()
             ui->trckbrleft->setValue(*n);
     }
     m_boxDrag->setOffsets(numberIn(ui->edttop->text()).value_or(0), numberIn(ui->edtleft->text()).value_or(0),
-                          ui->trckbrtop->maximum(), ui->trckbrleft->maximum());
+        ui->trckbrtop->maximum(), ui->trckbrleft->maximum());
     m_zoom->setAreaWidth(numberIn(ui->edtzdykuan->text()).value_or(0));
 }
 
@@ -455,7 +488,7 @@ void Tfrmsearch::fillRecentDesigns()
         shown.replace(QLatin1Char('&'), QLatin1String("&&"));   // a "&" in a path is no access key
         QAction *entry = ui->N14->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         connect(entry, &QAction::triggered, this,
-                [this, path = paths[i]] { guarded(this, [&] { openRecentDesign(path); }); });
+            [this, path = paths[i]] { guarded(this, [&] { openRecentDesign(path); }); });
     }
     ui->N14->menuAction()->setEnabled(!paths.isEmpty());
 }
@@ -597,7 +630,7 @@ void Tfrmsearch::extractCodeToClipboard()
     if (!m_composedCode.isEmpty() && ComposeSearchBoxCode(readSettings()) != m_composedCode)
         composeAndPreview();
     extractCode(this, m_composedCode, sceneAt(comboPosition(ui->cbb2)), editionAt(comboPosition(ui->cbb1)),
-                ui->edtzdykuan->text(), ui->edtzdygao->text());
+        ui->edtzdykuan->text(), ui->edtzdygao->text());
 }
 
 void Tfrmsearch::enterImageSpace()
@@ -619,7 +652,6 @@ void Tfrmsearch::loadPreset()
     m_design->noteChange({});   // all the fields of a preset make one step
 }
 
-
 void Tfrmsearch::followTopOffset()
 {
     setSliderMaximum(ui->trckbrtop, topOffsetMaximum(ui->edtzdygao->text()));
@@ -631,7 +663,7 @@ void Tfrmsearch::followTopOffset()
 void Tfrmsearch::followLeftOffset()
 {
     setSliderMaximum(ui->trckbrleft, leftOffsetMaximum(ui->edtzdykuan->text(), m_boxPage->edtwenbenkuan->text(),
-                                                       m_boxPage->edtanniukuan->text(), m_boxPage->edtzuosuojin->text()));
+                                         m_boxPage->edtanniukuan->text(), m_boxPage->edtzuosuojin->text()));
     m_sliderSource = QStringLiteral("trckbrleft");
     ui->edtleft->setText(QString::number(ui->trckbrleft->value()));
     m_sliderSource.clear();
@@ -644,7 +676,7 @@ void Tfrmsearch::chooseColour(QLineEdit *field)
         return;   // Cancel leaves the field and the last colour as they were
     m_lastColour = colourValue(*chosen);
     field->setText(HexColorToHtmlColor(m_lastColour));   // the field shows its colour itself
-    m_design->noteChange({});                              // a step of its own
+    m_design->noteChange({});   // a step of its own
 }
 
 void Tfrmsearch::clearCustomHtml()
@@ -670,10 +702,10 @@ void Tfrmsearch::openUpdatePage()
 void Tfrmsearch::showAbout()
 {
     showInformation(this, tr("友情提示"),
-                    tr("软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:\r\n"
-                       "1、软件增加自动通栏转化！\r\n"
-                       "2、软件7种默认搜索框样式及素材！\r\n"
-                       "3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！"));
+        tr("软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:\r\n"
+           "1、软件增加自动通栏转化！\r\n"
+           "2、软件7种默认搜索框样式及素材！\r\n"
+           "3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！"));
 }
 
 void Tfrmsearch::openShop()

@@ -17,7 +17,7 @@ class Tfrmsearch;
 class ColourSettingsPage;
 class BoxSettingsPage;
 class ExtraSettingsPage;
-}
+}   // namespace Ui
 class PreviewBoxDrag;
 class PreviewGuard;
 class PreviewPatcher;
@@ -67,30 +67,30 @@ protected:
 
 private:
     // What the controls and menu commands do; wire() connects them.
-    void composeAndPreview();                      // 调试
-    void extractCodeToClipboard();                 // 提取
-    void enterImageSpace();                        // 进入空间
-    void openMaterialsDownload();                  // 下载 (the preset materials)
-    void loadPreset();                             // the preset chooser
-    void followTopOffset();                        // the top offset slider
-    void followLeftOffset();                       // the left offset slider
-    void clearCustomHtml();                        // the custom area's memo, double-clicked
-    void clearHotWords();                          // the hot words' memo, double-clicked
-    void openHomePage();                           // 官方网站
-    void openUpdatePage();                         // 检测更新
-    void showAbout();                              // 关于软件
-    void openShop();                               // 淘宝网店
-    void openTutorialVideo();                      // 使用教程
-    void openTutorialDownload();                   // 自学教程
-    void newDesign();                              // 新建
-    void openDesignFromDialog();                   // 打开...
-    void saveDesign();                             // 保存
-    void saveDesignAs();                           // 另存为...
-    void toggleLivePreview();                      // 实时预览
-    void openConverter();                          // 工具 > 通栏转换
-    void undo();                                   // 撤销
-    void redo();                                   // 重做
-    void chooseZoom();                             // 适合宽度 or 100 %, beside the preview
+    void composeAndPreview();   // 调试
+    void extractCodeToClipboard();   // 提取
+    void enterImageSpace();   // 进入空间
+    void openMaterialsDownload();   // 下载 (the preset materials)
+    void loadPreset();   // the preset chooser
+    void followTopOffset();   // the top offset slider
+    void followLeftOffset();   // the left offset slider
+    void clearCustomHtml();   // the custom area's memo, double-clicked
+    void clearHotWords();   // the hot words' memo, double-clicked
+    void openHomePage();   // 官方网站
+    void openUpdatePage();   // 检测更新
+    void showAbout();   // 关于软件
+    void openShop();   // 淘宝网店
+    void openTutorialVideo();   // 使用教程
+    void openTutorialDownload();   // 自学教程
+    void newDesign();   // 新建
+    void openDesignFromDialog();   // 打开...
+    void saveDesign();   // 保存
+    void saveDesignAs();   // 另存为...
+    void toggleLivePreview();   // 实时预览
+    void openConverter();   // 工具 > 通栏转换
+    void undo();   // 撤销
+    void redo();   // 重做
+    void chooseZoom();   // 适合宽度 or 100 %, beside the preview
     // The seller moved the box on the preview to these offsets.
     void moveBox(int top, int left);
     // A design was opened: its preview shows at once.
@@ -128,22 +128,22 @@ private:
 
     std::unique_ptr<Ui::Tfrmsearch> ui;
     std::unique_ptr<Ui::ColourSettingsPage> m_colourPage;   // 颜色设置
-    std::unique_ptr<Ui::BoxSettingsPage> m_boxPage;         // 搜索框设置
-    std::unique_ptr<Ui::ExtraSettingsPage> m_extraPage;     // 其他设置
-    QWebEngineView *m_imageSpace = nullptr;                 // owned by its tab
+    std::unique_ptr<Ui::BoxSettingsPage> m_boxPage;   // 搜索框设置
+    std::unique_ptr<Ui::ExtraSettingsPage> m_extraPage;   // 其他设置
+    QWebEngineView *m_imageSpace = nullptr;   // owned by its tab
     QString m_composedCode;
     PresetStore m_presets;
     // The last colour chosen in the colour dialog, shared by all seven fields.
     std::uint32_t m_lastColour = 0;
     bool m_placed = false;   // sized and centred at the first show
 
-    QString m_caption;                    // the window's own title
+    QString m_caption;   // the window's own title
     DesignDocument *m_design = nullptr;   // owned by the window
     QTimer m_livePreviewTimer;
-    PreviewGuard *m_previewGuard = nullptr;       // owned by the preview view
+    PreviewGuard *m_previewGuard = nullptr;   // owned by the preview view
     PreviewPatcher *m_previewPatcher = nullptr;   // owned by the preview view
-    QTimer m_titleTimer;                  // one comparison for a burst of changes
-    PreviewBoxDrag *m_boxDrag = nullptr;          // owned by the preview view
-    PreviewZoom *m_zoom = nullptr;                // owned by the preview view
-    QString m_sliderSource;               // the slider writing its number, if one is
+    QTimer m_titleTimer;   // one comparison for a burst of changes
+    PreviewBoxDrag *m_boxDrag = nullptr;   // owned by the preview view
+    PreviewZoom *m_zoom = nullptr;   // owned by the preview view
+    QString m_sliderSource;   // the slider writing its number, if one is
 };

@@ -18,8 +18,7 @@
 
 #include <utility>
 
-Tfrmtonglan3::Tfrmtonglan3(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::Tfrmtonglan3>())
+Tfrmtonglan3::Tfrmtonglan3(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tfrmtonglan3>())
 {
     ui->setupUi(this);
     // The fields open with the converter's initial texts.
@@ -40,14 +39,14 @@ void Tfrmtonglan3::wire()
 {
     using E = WiredEvent;
     static const Wire<Tfrmtonglan3> Wiring[] = {
-        {"btn1", E::Click, &Tfrmtonglan3::convertAndCopy},            // 【重要】转化并提取代码
-        {"btn2", E::Click, &Tfrmtonglan3::previewConvertedCode},      // 预览一下
-        {"btn3", E::Click, &Tfrmtonglan3::importCodeFromFile},        // 导入代码
-        {"edt2", E::Change, &Tfrmtonglan3::followHeight},             // 版块高度
-        {"edt3", E::Click, &Tfrmtonglan3::explainConvertedHeight},    // 转化后高度为
-        {"lbl7", E::Click, &Tfrmtonglan3::explainGarbledCode},        // 帮助
-        {"N3", E::Trigger, &Tfrmtonglan3::pasteCode},                 // 贴入
-        {"N2", E::Trigger, &Tfrmtonglan3::clearCode},                 // 清空
+        {"btn1", E::Click, &Tfrmtonglan3::convertAndCopy},   // 【重要】转化并提取代码
+        {"btn2", E::Click, &Tfrmtonglan3::previewConvertedCode},   // 预览一下
+        {"btn3", E::Click, &Tfrmtonglan3::importCodeFromFile},   // 导入代码
+        {"edt2", E::Change, &Tfrmtonglan3::followHeight},   // 版块高度
+        {"edt3", E::Click, &Tfrmtonglan3::explainConvertedHeight},   // 转化后高度为
+        {"lbl7", E::Click, &Tfrmtonglan3::explainGarbledCode},   // 帮助
+        {"N3", E::Trigger, &Tfrmtonglan3::pasteCode},   // 贴入
+        {"N2", E::Trigger, &Tfrmtonglan3::clearCode},   // 清空
     };
     wireAll(this, Wiring);
 
@@ -56,7 +55,7 @@ void Tfrmtonglan3::wire()
     pm1->setObjectName(QStringLiteral("pm1"));
     pm1->addActions({ui->N3, ui->N4, ui->N2});
     connect(ui->mmo1, &QWidget::customContextMenuRequested, pm1,
-            [this, pm1](const QPoint &at) { pm1->popup(ui->mmo1->mapToGlobal(at)); });
+        [this, pm1](const QPoint &at) { pm1->popup(ui->mmo1->mapToGlobal(at)); });
 }
 
 std::optional<ShopEdition> Tfrmtonglan3::selectedEdition() const
@@ -106,9 +105,9 @@ QString Tfrmtonglan3::convertedCode() const
         return BannerConverter(in);
     } catch (const SizeError &e) {
         const QString name = e.name();
-        const QLineEdit *field = name == QLatin1String(SizeNames::Height)            ? ui->edt2
-                                 : name == QLatin1String(SizeNames::ConvertedHeight) ? ui->edt3
-                                                                                      : ui->edt1;
+        const QLineEdit *field = name == QLatin1String(SizeNames::Height)          ? ui->edt2
+                               : name == QLatin1String(SizeNames::ConvertedHeight) ? ui->edt3
+                                                                                   : ui->edt1;
         throw e.of(field->objectName());
     } catch (const ConversionError &e) {
         throw ConversionError(e.message(), ui->edt1->objectName());   // only the width is read as a number
@@ -151,8 +150,8 @@ void Tfrmtonglan3::explainConvertedHeight()
 void Tfrmtonglan3::explainGarbledCode()
 {
     showInformation(this, tr("提示信息"),
-                    tr("如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴在下面的编辑框，"
-                       "就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！"));
+        tr("如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴在下面的编辑框，"
+           "就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！"));
 }
 
 void Tfrmtonglan3::pasteCode()

@@ -40,12 +40,12 @@ public:
 
 private:
     // What the controls and menu commands do; wire() connects them.
-    void followHeight();               // 版块高度 changed: the converted height follows
-    void explainConvertedHeight();     // 转化后高度 clicked
-    void explainGarbledCode();         // the note on garbled code clicked
-    void pasteCode();                  // 贴入
-    void clearCode();                  // 清空
-    void importCodeFromFile();         // 导入代码
+    void followHeight();   // 版块高度 changed: the converted height follows
+    void explainConvertedHeight();   // 转化后高度 clicked
+    void explainGarbledCode();   // the note on garbled code clicked
+    void pasteCode();   // 贴入
+    void clearCode();   // 清空
+    void importCodeFromFile();   // 导入代码
 
     void wire();
     std::optional<ShopEdition> selectedEdition() const;

@@ -23,10 +23,8 @@ bool connectEvent(QWidget *window, QObject *control, WiredEvent event, std::func
         if (widget)
             onClick(widget, guardedHandler);
         return widget != nullptr;
-    case WiredEvent::Trigger:
-        return action && QObject::connect(action, &QAction::triggered, window, guardedHandler);
-    case WiredEvent::Toggle:
-        return action && QObject::connect(action, &QAction::toggled, window, guardedHandler);
+    case WiredEvent::Trigger: return action && QObject::connect(action, &QAction::triggered, window, guardedHandler);
+    case WiredEvent::Toggle: return action && QObject::connect(action, &QAction::toggled, window, guardedHandler);
     case WiredEvent::Change:
         // A track bar guards its handler itself: a failure also ends its movement.
         if (auto *trackBar = dynamic_cast<TrackBar *>(control)) {
@@ -44,7 +42,7 @@ bool connectEvent(QWidget *window, QObject *control, WiredEvent event, std::func
     return false;
 }
 
-} // namespace
+}   // namespace
 
 void connectWired(QWidget *window, QObject *control, WiredEvent event, std::function<void()> handler)
 {
@@ -52,5 +50,5 @@ void connectWired(QWidget *window, QObject *control, WiredEvent event, std::func
     // is a mistake in the table: it stops the program at the window's start.
     if (!control || !connectEvent(window, control, event, std::move(handler)))
         qFatal("the wiring table names %s with an event that it does not have",
-               control ? qPrintable(control->objectName()) : "a control that the window does not hold");
+            control ? qPrintable(control->objectName()) : "a control that the window does not hold");
 }

@@ -7,10 +7,10 @@
 
 // The event of a control that a window's wiring table connects to a function.
 enum class WiredEvent {
-    Click,         // a button's click; on any other widget a left click
-    Trigger,       // a menu command chosen
-    Toggle,        // a checkable menu command switched
-    Change,        // an edit field's or drop-down's text, a track bar's position
+    Click,   // a button's click; on any other widget a left click
+    Trigger,   // a menu command chosen
+    Toggle,   // a checkable menu command switched
+    Change,   // an edit field's or drop-down's text, a track bar's position
     DoubleClick,   // a left double-click
 };
 
@@ -20,8 +20,7 @@ void connectWired(QWidget *window, QObject *control, WiredEvent event, std::func
 
 // One row of a window's wiring table: a control by its object name, its event
 // and the window's function that it calls.
-template <typename Window>
-struct Wire {
+template<typename Window> struct Wire {
     const char *object;
     WiredEvent event;
     void (Window::*handler)();
@@ -29,8 +28,7 @@ struct Wire {
 
 // Connects every row of the table; a name that the window does not hold is a
 // programming error and stops the program.
-template <typename Window, std::size_t N>
-void wireAll(Window *window, const Wire<Window> (&table)[N])
+template<typename Window, std::size_t N> void wireAll(Window *window, const Wire<Window> (&table)[N])
 {
     for (const Wire<Window> &row : table) {
         QObject *control = window->template findChild<QObject *>(QLatin1String(row.object));

@@ -46,7 +46,7 @@ Statement prepare(sqlite3 *db, const char *sql)
 // How long one statement may run. The preset file is tiny and answers at
 // once; a crafted one (a view over an endless recursive query, say) would
 // hold the window at full load forever.
-constexpr std::chrono::seconds StatementTimeLimit{1};
+constexpr std::chrono::seconds StatementTimeLimit {1};
 
 // Steps a statement, stopping it once it has run longer than the time limit
 // (SQLite asks the progress handler every thousand instructions). A stopped
@@ -65,7 +65,7 @@ int step(sqlite3 *db, sqlite3_stmt *statement)
     return rc;
 }
 
-} // namespace
+}   // namespace
 
 std::span<const PresetStyle> presetStyles()
 {
@@ -112,8 +112,8 @@ void PresetStore::openConnection()
     const auto *verdict = reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0));
     if (!verdict || std::strcmp(verdict, "ok") != 0) {
         // The engine's word for a damaged file, then the check's first finding.
-        throw DatabaseError(QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) + u'\n'
-                            + QString::fromUtf8(verdict ? verdict : ""));
+        throw DatabaseError(
+            QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) + u'\n' + QString::fromUtf8(verdict ? verdict : ""));
     }
 
     // The styles are rows of a plain table. A view or a virtual table under
@@ -123,8 +123,8 @@ void PresetStore::openConnection()
         const auto *type = reinterpret_cast<const char *>(sqlite3_column_text(kind.get(), 0));
         const auto *sql = reinterpret_cast<const char *>(sqlite3_column_text(kind.get(), 1));
         if (!type || std::strcmp(type, "table") != 0 || !sql || sqlite3_strnicmp(sql, "create table", 12) != 0)
-            throw DatabaseError(QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT))
-                                + QStringLiteral("\n\"search\" is not a table"));
+            throw DatabaseError(
+                QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) + QStringLiteral("\n\"search\" is not a table"));
     } else if (rc != SQLITE_DONE) {
         fail(db);
     }
@@ -156,13 +156,15 @@ StylePreset PresetStore::load(int position)
             }
         }
         if (columns[i] < 0)
-            throw DatabaseError(QCoreApplication::translate("PresetStore", "unqry1: Field '%1' not found").arg(QLatin1String(names[i])));
+            throw DatabaseError(QCoreApplication::translate("PresetStore", "unqry1: Field '%1' not found")
+                                    .arg(QLatin1String(names[i])));
     }
 
     const int rc = step(m_db, query.get());
     if (rc == SQLITE_DONE)
-        throw DatabaseError(QCoreApplication::translate("PresetStore", "The preset style \"%1\" (%2) is not in the preset database")
-                                .arg(style.caption, style.key));
+        throw DatabaseError(
+            QCoreApplication::translate("PresetStore", "The preset style \"%1\" (%2) is not in the preset database")
+                .arg(style.caption, style.key));
     if (rc != SQLITE_ROW)
         fail(m_db);
 

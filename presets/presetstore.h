@@ -10,12 +10,12 @@ struct sqlite3;
 // the search-box settings.
 struct StylePreset {
     QString textInputImage;   // background image of the text input  -> edtwenbenbg
-    QString buttonImage;      // background image of the submit button -> edtanniubg
+    QString buttonImage;   // background image of the submit button -> edtanniubg
     QString textInputWidth;   // text-input width                    -> edtwenbenkuan
-    QString buttonWidth;      // submit-button width                 -> edtanniukuan
-    QString boxHeight;        // search-box height                   -> edtsousuogao
-    QString buttonCaption;    // submit-button caption               -> edtanniuzi
-    QString textIndent;       // left indent of the text             -> edtzuosuojin
+    QString buttonWidth;   // submit-button width                 -> edtanniukuan
+    QString boxHeight;   // search-box height                   -> edtsousuogao
+    QString buttonCaption;   // submit-button caption               -> edtanniuzi
+    QString textIndent;   // left indent of the text             -> edtzuosuojin
 };
 
 // The eight preset styles in the chooser's order: caption and database key.

@@ -7,7 +7,6 @@
 
 #include <QFile>
 
-
 namespace {
 
 ToolRun convert(const QStringList &args, const QByteArray &input = {}, const ToolSetup &setup = {})
@@ -28,7 +27,8 @@ TEST(BannerTool, ConvertsStandardInputPerEdition)
 
 TEST(BannerTool, FieldsAndAFileWithAByteOrderMark)
 {
-    const ToolRun r = convert({"--edition", "basic", "--width", "950", "--height", "150", TEST_DATA_DIR "/sign-utf16le.html"});
+    const ToolRun r =
+        convert({"--edition", "basic", "--width", "950", "--height", "150", TEST_DATA_DIR "/sign-utf16le.html"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, BannerConverter({ShopEdition::Basic, "950", "150", "130", "<b>招牌</b>\r\n", ""}, u'.').toUtf8());
 
@@ -55,7 +55,7 @@ TEST(BannerTool, ConversionErrors)
         {{"--width", "-1920"}, "Width: '-1920' is not a positive size.\n"},
     };
     for (const auto &[args, error] : noSize) {
-        r = convert(QStringList{"--edition", "professional"} + args, "c");
+        r = convert(QStringList {"--edition", "professional"} + args, "c");
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.out, QByteArray());
         EXPECT_EQ(r.err, error);
@@ -69,7 +69,7 @@ struct Regional {
     const char *locale;
     const char16_t *width;
     const char *codeWidth;   // as the code gets it, or nullptr for a conversion error
-    const char *left;        // the professional offset
+    const char *left;   // the professional offset
 };
 
 void PrintTo(const Regional &c, std::ostream *os)
@@ -77,14 +77,14 @@ void PrintTo(const Regional &c, std::ostream *os)
     *os << c.locale << " " << QString::fromUtf16(c.width).toStdString();
 }
 
-class UnderRegionalSettings : public ::testing::TestWithParam<Regional> {};
+class UnderRegionalSettings : public ::testing::TestWithParam<Regional> { };
 
 TEST_P(UnderRegionalSettings, TheCodeGetsAPeriod)
 {
     const Regional &c = GetParam();
     const QString width = QString::fromUtf16(c.width);
-    const ToolSetup setup =
-        withEnvironment({QStringLiteral("LOCPATH=" TEST_LOCALE_DIR), QStringLiteral("LC_ALL=") + QLatin1String(c.locale)});
+    const ToolSetup setup = withEnvironment(
+        {QStringLiteral("LOCPATH=" TEST_LOCALE_DIR), QStringLiteral("LC_ALL=") + QLatin1String(c.locale)});
     const ToolRun r = convert({"--edition", "professional", "--width", width}, "x", setup);
     if (!c.codeWidth) {
         EXPECT_EQ(r.exitCode, 1);
@@ -98,23 +98,23 @@ TEST_P(UnderRegionalSettings, TheCodeGetsAPeriod)
     EXPECT_TRUE(r.out.contains(QByteArray(QByteArray("left:") + c.left + "px;"))) << r.out.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, UnderRegionalSettings, ::testing::Values(
-    Regional{"de_DE.UTF-8", u"1921,5", "1921.5", "-485.75"},
-    Regional{"de_DE.UTF-8", u" 1920 ", "1920", "-485"},
-    Regional{"de_DE.UTF-8", u"1921.5", nullptr, nullptr},
-    Regional{"ps_AF.UTF-8", u"1921\u066B5", "1921.5", "-485.75"},
-    Regional{"ps_AF.UTF-8", u"950", "950", "-0"},
-    Regional{"C.UTF-8", u"1921.5", "1921.5", "-485.75"},
-    Regional{"C.UTF-8", u"1e4933", nullptr, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Widths, UnderRegionalSettings,
+    ::testing::Values(Regional {"de_DE.UTF-8", u"1921,5", "1921.5", "-485.75"},
+        Regional {"de_DE.UTF-8", u" 1920 ", "1920", "-485"}, Regional {"de_DE.UTF-8", u"1921.5", nullptr, nullptr},
+        Regional {"ps_AF.UTF-8", u"1921\u066B5", "1921.5", "-485.75"}, Regional {"ps_AF.UTF-8", u"950", "950", "-0"},
+        Regional {"C.UTF-8", u"1921.5", "1921.5", "-485.75"}, Regional {"C.UTF-8", u"1e4933", nullptr, nullptr}));
 
 TEST(BannerTool, ReadsAGbkPageAndRefusesTextInNoEncoding)
 {
     const ToolRun gbk = convert({"--edition", "tmall", TEST_DATA_DIR "/page-gbk.html"});
     EXPECT_EQ(gbk.exitCode, 0) << gbk.err.toStdString();
-    EXPECT_EQ(gbk.out, BannerConverter({ShopEdition::Tmall, "1920", "400", "400",
-                                        QStringLiteral("<div class=\"shop\">\r\n<p>欢迎光临本店，全场一律包邮！</p>\r\n"
-                                                       "<a href=\"/search.htm?keyword=连衣裙\">连衣裙</a>\r\n</div>\r\n"),
-                                        ""}, u'.').toUtf8());
+    EXPECT_EQ(
+        gbk.out, BannerConverter({ShopEdition::Tmall, "1920", "400", "400",
+                                     QStringLiteral("<div class=\"shop\">\r\n<p>欢迎光临本店，全场一律包邮！</p>\r\n"
+                                                    "<a href=\"/search.htm?keyword=连衣裙\">连衣裙</a>\r\n</div>\r\n"),
+                                     ""},
+                     u'.')
+                     .toUtf8());
 
     const QByteArray cut = TEST_DATA_DIR "/page-gbk-cut.html";
     QFile file(QString::fromUtf8(cut));
@@ -132,9 +132,9 @@ TEST(BannerTool, ReadsAGbkPageAndRefusesTextInNoEncoding)
 
 TEST(BannerTool, UsageErrors)
 {
-    for (const QStringList &args : {QStringList{}, QStringList{"--edition", "flagship"}, QStringList{"--colour"},
-                                    QStringList{"--edition", "basic", "a", "b"},
-                                    QStringList{"--edition", "basic", TEST_DATA_DIR "/missing.html"}}) {
+    for (const QStringList &args : {QStringList {}, QStringList {"--edition", "flagship"}, QStringList {"--colour"},
+             QStringList {"--edition", "basic", "a", "b"},
+             QStringList {"--edition", "basic", TEST_DATA_DIR "/missing.html"}}) {
         const ToolRun r = convert(args, "c");
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_EQ(r.out, QByteArray());
@@ -145,4 +145,4 @@ TEST(BannerTool, UsageErrors)
     EXPECT_TRUE(help.out.contains("--edition"));
 }
 
-} // namespace
+}   // namespace

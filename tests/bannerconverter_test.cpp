@@ -23,7 +23,7 @@ struct Offsets {
     const char16_t *basic;
 };
 
-class OffsetsFor : public ::testing::TestWithParam<Offsets> {};
+class OffsetsFor : public ::testing::TestWithParam<Offsets> { };
 
 TEST_P(OffsetsFor, EachEdition)
 {
@@ -37,45 +37,48 @@ TEST_P(OffsetsFor, EachEdition)
     EXPECT_EQ(leftOf(BannerConverter(in, Point)), QString::fromUtf16(GetParam().basic));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, OffsetsFor, ::testing::Values(
-    Offsets{u"1920", u"left:-465", u"left:-485", u"left:-685"},
-    Offsets{u"1921", u"left:-465.5", u"left:-485.5", u"left:-685.5"},
-    Offsets{u"950", u"left:20", u"left:-0", u"left:-200"},        // a negative offset shifts right
-    Offsets{u"990", u"left:-0", u"left:-20", u"left:-220"},
-    Offsets{u"500", u"left:245", u"left:225", u"left:25"},
-    Offsets{u" 1920 ", u"left:-465", u"left:-485", u"left:-685"},
-    Offsets{u"1.92E3", u"left:-465", u"left:-485", u"left:-685"},
-    Offsets{u"2E20", u"left:-1E20", u"left:-1E20", u"left:-1E20"}));
+INSTANTIATE_TEST_SUITE_P(Widths, OffsetsFor,
+    ::testing::Values(Offsets {u"1920", u"left:-465", u"left:-485", u"left:-685"},
+        Offsets {u"1921", u"left:-465.5", u"left:-485.5", u"left:-685.5"},
+        Offsets {u"950", u"left:20", u"left:-0", u"left:-200"},   // a negative offset shifts right
+        Offsets {u"990", u"left:-0", u"left:-20", u"left:-220"}, Offsets {u"500", u"left:245", u"left:225", u"left:25"},
+        Offsets {u" 1920 ", u"left:-465", u"left:-485", u"left:-685"},
+        Offsets {u"1.92E3", u"left:-465", u"left:-485", u"left:-685"},
+        Offsets {u"2E20", u"left:-1E20", u"left:-1E20", u"left:-1E20"}));
 
 const QString Title = QStringLiteral("本代码由Tarvisk装修助手自动生成");
 
 TEST(BannerConverter, ProfessionalTemplate)
 {
-    BannerInputs in{ShopEdition::Professional, "1920", "400", "380", "ABC", "old"};
+    BannerInputs in {ShopEdition::Professional, "1920", "400", "380", "ABC", "old"};
     EXPECT_EQ(BannerConverter(in, Point),
-              QStringLiteral(R"(<div  style="height:380px;">)"
-                             R"(<div data-title=")") + Title
-                  + QStringLiteral(R"(" class="most-footer footer-more-trigger" style="left:50%;width:1920px;height:400px;)"
-                                   R"(right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; "> )"
-                                   R"(<div class="most-footer footer-more-trigger" style="left:-485px;top:0px;border:none;padding:0;)"
-                                   R"(background-color: transparent; ">ABC</div></div></div>)"));
+        QStringLiteral(R"(<div  style="height:380px;">)"
+                       R"(<div data-title=")")
+            + Title
+            + QStringLiteral(
+                R"(" class="most-footer footer-more-trigger" style="left:50%;width:1920px;height:400px;)"
+                R"(right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; "> )"
+                R"(<div class="most-footer footer-more-trigger" style="left:-485px;top:0px;border:none;padding:0;)"
+                R"(background-color: transparent; ">ABC</div></div></div>)"));
 }
 
 TEST(BannerConverter, TmallTemplate)
 {
-    BannerInputs in{ShopEdition::Tmall, "1920", "400", "380", "A\r\nB\r\n", ""};
+    BannerInputs in {ShopEdition::Tmall, "1920", "400", "380", "A\r\nB\r\n", ""};
     EXPECT_EQ(BannerConverter(in, Point),
-              QStringLiteral(R"(<div style="height:380px;">)"
-                             R"(<div data-title=")") + Title
-                  + QStringLiteral(R"(" class="sn-simple-logo" style="left:50%;width:1920px;height:400px;)"
-                                   R"(right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; ">)"
-                                   R"(<div class="sn-simple-logo" style="left:-465px;top:0px;border:none;padding:0;background-color: transparent; ">)"
-                                   "A\r\nB\r\n</div></div></div>"));
+        QStringLiteral(R"(<div style="height:380px;">)"
+                       R"(<div data-title=")")
+            + Title
+            + QStringLiteral(
+                R"(" class="sn-simple-logo" style="left:50%;width:1920px;height:400px;)"
+                R"(right:auto;top:auto;padding:0;border:none;left:auto;z-index:1;background-color: transparent; ">)"
+                R"(<div class="sn-simple-logo" style="left:-465px;top:0px;border:none;padding:0;background-color: transparent; ">)"
+                "A\r\nB\r\n</div></div></div>"));
 }
 
 TEST(BannerConverter, BasicTemplateDiffersFromProfessionalOnlyInTheOffset)
 {
-    BannerInputs in{ShopEdition::Basic, "1920", "h", "c", "<b>&</b>", ""};
+    BannerInputs in {ShopEdition::Basic, "1920", "h", "c", "<b>&</b>", ""};
     QString professional = BannerConverter({ShopEdition::Professional, "1920", "h", "c", "<b>&</b>", ""}, Point);
     professional.replace(QStringLiteral("left:-485px"), QStringLiteral("left:-685px"));
     EXPECT_EQ(BannerConverter(in, Point), professional);
@@ -102,7 +105,7 @@ TEST(BannerConverter, WidthGoesIntoTheCodeTrimmedWithAPeriod)
 {
     // Spaces around the width and a regional comma are the seller's typing;
     // the code gets the plain number, and the offsets are unchanged.
-    BannerInputs in{ShopEdition::Professional, " 1920 ", "400", "380", "x", ""};
+    BannerInputs in {ShopEdition::Professional, " 1920 ", "400", "380", "x", ""};
     const QString plain = BannerConverter({ShopEdition::Professional, "1920", "400", "380", "x", ""}, Point);
     EXPECT_EQ(BannerConverter(in, Point), plain);
     in.width = QStringLiteral("1920");
@@ -138,15 +141,12 @@ TEST(BannerConverter, SizesOfNoBlockAreRefusedNamingTheSetting)
         {"1920", "-1e2", "380", "Height: '-1e2' is not a positive size"},
         {"1920", "400", "-10", "Converted height (the height minus 20): '-10' is not a positive size"},
         {"1920", "400", "0", "Converted height (the height minus 20): '0' is not a positive size"},
-        {"1920", "-5", "-25", "Height: '-5' is not a positive size"},
-        {"0.5", "1", "1", nullptr},
-        {"1920", "", "400", nullptr},
-        {"1920", "$190", "x", nullptr},
-        {"1920", "-5px", "-", nullptr},
+        {"1920", "-5", "-25", "Height: '-5' is not a positive size"}, {"0.5", "1", "1", nullptr},
+        {"1920", "", "400", nullptr}, {"1920", "$190", "x", nullptr}, {"1920", "-5px", "-", nullptr},
         {"1920", "0,5", "400", nullptr},   // no number to CSS
     };
     for (const Case &c : cases) {
-        const BannerInputs in{ShopEdition::Professional, c.width, c.height, c.converted, "x", "before"};
+        const BannerInputs in {ShopEdition::Professional, c.width, c.height, c.converted, "x", "before"};
         if (!c.error) {
             const QString banner = BannerConverter(in, Point);
             EXPECT_TRUE(banner.startsWith(QStringLiteral(R"(<div  style="height:%1px;">)").arg(c.converted)));
@@ -169,10 +169,10 @@ struct HeightChange {
     const char16_t *before;
     const char16_t *height;
     const char16_t *converted;   // shown before the change
-    const char16_t *after;       // the converted height after it, or nullptr for the height's error
+    const char16_t *after;   // the converted height after it, or nullptr for the height's error
 };
 
-class ConvertedHeight : public ::testing::TestWithParam<HeightChange> {};
+class ConvertedHeight : public ::testing::TestWithParam<HeightChange> { };
 
 TEST_P(ConvertedHeight, FollowsAChangedHeight)
 {
@@ -191,16 +191,14 @@ TEST_P(ConvertedHeight, FollowsAChangedHeight)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConvertedHeight, ::testing::Values(
-    HeightChange{u"400", u"500", u"400", u"480"},
-    HeightChange{u"400", u"400", u"400", u"400"},        // written over itself: no change
-    HeightChange{u"150.5", u"150.5", u"130", u"130"},    // no change, so no error either
-    HeightChange{u"500", u"400", u"480", u"380"},
-    HeightChange{u"400", u"", u"400", u"400"},           // emptied: the converted height stays
-    HeightChange{u"500", u"", u"480", u"480"},
-    HeightChange{u"400", u"$190", u"400", u"380"},
-    HeightChange{u"400", u"-2147483648", u"400", u"2147483628"},   // wraps
-    HeightChange{u"400", u"150.5", u"400", nullptr},
-    HeightChange{u"400", u"150 ", u"400", nullptr}));
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertedHeight,
+    ::testing::Values(HeightChange {u"400", u"500", u"400", u"480"},
+        HeightChange {u"400", u"400", u"400", u"400"},   // written over itself: no change
+        HeightChange {u"150.5", u"150.5", u"130", u"130"},   // no change, so no error either
+        HeightChange {u"500", u"400", u"480", u"380"},
+        HeightChange {u"400", u"", u"400", u"400"},   // emptied: the converted height stays
+        HeightChange {u"500", u"", u"480", u"480"}, HeightChange {u"400", u"$190", u"400", u"380"},
+        HeightChange {u"400", u"-2147483648", u"400", u"2147483628"},   // wraps
+        HeightChange {u"400", u"150.5", u"400", nullptr}, HeightChange {u"400", u"150 ", u"400", nullptr}));
 
-} // namespace
+}   // namespace

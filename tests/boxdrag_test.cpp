@@ -48,7 +48,8 @@ protected:
     }
     void waitForDrag()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view()->page()->isLoading() && view()->url().isLocalFile(); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !view()->page()->isLoading() && view()->url().isLocalFile(); }, 30000));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return ask(QStringLiteral("!!(window.searchboxBoxDrag && searchboxBoxDrag.ready)")).toBool(); },
             30000));
@@ -56,11 +57,12 @@ protected:
     // The middle of the box's text field, in the render widget's pixels.
     QPoint boxCentre() const
     {
-        const QVariantList r = ask(QStringLiteral(
-            "(() => { const e = Array.from(document.body.children).reverse()"
-            ".find(e => e.style.position === 'relative' && e.querySelector('form'));"
-            " const r = e.querySelector('input').getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()"))
-                                   .toList();
+        const QVariantList r =
+            ask(QStringLiteral("(() => { const e = Array.from(document.body.children).reverse()"
+                               ".find(e => e.style.position === 'relative' && e.querySelector('form'));"
+                               " const r = e.querySelector('input').getBoundingClientRect(); return [r.left + r.width "
+                               "/ 2, r.top + r.height / 2]; })()"))
+                .toList();
         const double zoom = view()->zoomFactor();
         return QPoint(int(std::lround(r.value(0).toDouble() * zoom)), int(std::lround(r.value(1).toDouble() * zoom)));
     }
@@ -102,7 +104,7 @@ TEST_F(BoxOnPreview, DragMovesTheOffsetsByTheDistanceInPagePixelsAtEitherZoom)
         int zoomItem;
         QPoint by;   // in the render widget's pixels
     };
-    for (const Case &c : {Case{1, QPoint(40, 30)}, Case{0, QPoint(60, 9)}}) {
+    for (const Case &c : {Case {1, QPoint(40, 30)}, Case {0, QPoint(60, 9)}}) {
         child<QComboBox>("cbbsuofang")->setCurrentIndex(c.zoomItem);
         preview();
         const double zoom = view()->zoomFactor();
@@ -126,7 +128,7 @@ TEST_F(BoxOnPreview, DragStopsAtTheSliderLimitsAndTheKeysNudgeItThere)
     drag(boxCentre(), QPoint(180, 150));   // beyond the area's right and bottom edges
     ASSERT_TRUE(offsetsBecome(150, 690));
     const QPoint from = boxCentre();
-    drag(from, QPoint(5, 5) - from);        // to the view's top left corner, beyond the area's
+    drag(from, QPoint(5, 5) - from);   // to the view's top left corner, beyond the area's
     ASSERT_TRUE(offsetsBecome(0, 0));
 
     // The box is selected by the drag's click: arrows by 1, with Shift by 10.
@@ -136,9 +138,8 @@ TEST_F(BoxOnPreview, DragStopsAtTheSliderLimitsAndTheKeysNudgeItThere)
         int top, left;
     };
     const Key keys[] = {
-        {Qt::Key_Right, {}, 0, 1},           {Qt::Key_Down, {}, 1, 1},
-        {Qt::Key_Right, Qt::ShiftModifier, 1, 11}, {Qt::Key_Down, Qt::ShiftModifier, 11, 11},
-        {Qt::Key_Up, {}, 10, 11},            {Qt::Key_Left, Qt::ShiftModifier, 10, 1},
+        {Qt::Key_Right, {}, 0, 1}, {Qt::Key_Down, {}, 1, 1}, {Qt::Key_Right, Qt::ShiftModifier, 1, 11},
+        {Qt::Key_Down, Qt::ShiftModifier, 11, 11}, {Qt::Key_Up, {}, 10, 11}, {Qt::Key_Left, Qt::ShiftModifier, 10, 1},
         {Qt::Key_Left, Qt::ShiftModifier, 10, 0},   // stops at the edge
     };
     for (const Key &k : keys) {
@@ -149,8 +150,9 @@ TEST_F(BoxOnPreview, DragStopsAtTheSliderLimitsAndTheKeysNudgeItThere)
 
 TEST_F(BoxOnPreview, LivePreviewPatchesTheMovedBoxAndTheDragGoesOnWorking)
 {
-    child<QPlainTextEdit>("mmozidingyi")->setPlainText(
-        QStringLiteral("<p id=\"mine\">shop sign</p><script>document.title = 'page script ran';</script>\n"));
+    child<QPlainTextEdit>("mmozidingyi")
+        ->setPlainText(
+            QStringLiteral("<p id=\"mine\">shop sign</p><script>document.title = 'page script ran';</script>\n"));
     child<QComboBox>("cbbsuofang")->setCurrentIndex(1);
     child<QCheckBox>("chkshishi")->click();
     waitForDrag();
@@ -184,8 +186,8 @@ TEST_F(BoxOnPreview, ZoomFitsTheAreaWidthNeverAboveActualSize)
         double zoom;
     };
     // (600 - 16 for the scroll bar) / (width + 16 for the page's margins)
-    for (const Case &c : {Case{"750", 584.0 / 766}, Case{"950", 584.0 / 966}, Case{"1920", 584.0 / 1936},
-                          Case{"500", 1.0}, Case{"x", 1.0}}) {
+    for (const Case &c : {Case {"750", 584.0 / 766}, Case {"950", 584.0 / 966}, Case {"1920", 584.0 / 1936},
+             Case {"500", 1.0}, Case {"x", 1.0}}) {
         setText("edtzdykuan", QString::fromLatin1(c.width));
         EXPECT_DOUBLE_EQ(view()->zoomFactor(), c.zoom) << c.width;
     }
@@ -204,4 +206,4 @@ TEST_F(BoxOnPreview, ZoomFitsTheAreaWidthNeverAboveActualSize)
     EXPECT_DOUBLE_EQ(view()->zoomFactor(), 684.0 / 1936);
 }
 
-} // namespace
+}   // namespace

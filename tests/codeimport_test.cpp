@@ -22,7 +22,7 @@ QByteArray fixture(const char *name)
     return f.readAll();
 }
 
-class PageFile : public ::testing::TestWithParam<const char *> {};
+class PageFile : public ::testing::TestWithParam<const char *> { };
 
 TEST_P(PageFile, DecodesToThePage)
 {
@@ -30,8 +30,9 @@ TEST_P(PageFile, DecodesToThePage)
     EXPECT_EQ(importCodeFile(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(GetParam())), Page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, PageFile, ::testing::Values(
-    "page-utf8.html", "page-utf8-bom.html", "page-utf16le.html", "page-utf16be.html", "page-gbk.html"));
+INSTANTIATE_TEST_SUITE_P(Encodings, PageFile,
+    ::testing::Values(
+        "page-utf8.html", "page-utf8-bom.html", "page-utf16le.html", "page-utf16be.html", "page-gbk.html"));
 
 QByteArray utf16(const QString &text, bool bigEndian)
 {
@@ -85,20 +86,19 @@ void PrintTo(const Undecodable &c, std::ostream *os)
     *os << c.name;
 }
 
-class RefusesBytes : public ::testing::TestWithParam<Undecodable> {};
+class RefusesBytes : public ::testing::TestWithParam<Undecodable> { };
 
 TEST_P(RefusesBytes, AsTextInNoEncoding)
 {
     EXPECT_EQ(decodeCodeFile(GetParam().bytes), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusesBytes, ::testing::Values(
-    Undecodable{"GbkCutMidCharacter", fixture("page-gbk-cut.html")},
-    Undecodable{"NoEncodingHasFF", "<p>\xFF</p>"},
-    Undecodable{"Utf8MarkThenGbk", "\xEF\xBB\xBF<p>\xB5\xEA</p>"},
-    Undecodable{"Utf16MarkOddLength", QByteArray("\xFF\xFE<\0p", 5)},
-    Undecodable{"Utf16MarkLoneSurrogate", QByteArray("\xFF\xFE<\0\x00\xD8>\0", 8)},
-    Undecodable{"Utf16WithoutMarkLoneSurrogate", QByteArray("<\0\x00\xDC>\0", 6)}),
+INSTANTIATE_TEST_SUITE_P(Cases, RefusesBytes,
+    ::testing::Values(Undecodable {"GbkCutMidCharacter", fixture("page-gbk-cut.html")},
+        Undecodable {"NoEncodingHasFF", "<p>\xFF</p>"}, Undecodable {"Utf8MarkThenGbk", "\xEF\xBB\xBF<p>\xB5\xEA</p>"},
+        Undecodable {"Utf16MarkOddLength", QByteArray("\xFF\xFE<\0p", 5)},
+        Undecodable {"Utf16MarkLoneSurrogate", QByteArray("\xFF\xFE<\0\x00\xD8>\0", 8)},
+        Undecodable {"Utf16WithoutMarkLoneSurrogate", QByteArray("<\0\x00\xDC>\0", 6)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A UTF-8 file cut inside its last character is refused as cut, naming the
@@ -115,8 +115,8 @@ TEST(CodeImport, Utf8CutInsideItsLastCharacterIsRefusedAsCut)
         {"shop-then-half-of-shou", "<p>\xE5\xBA\x97\xE9\x93\xBA\xE9\xA6", std::nullopt},   // "<p>店铺" + 2 of 首's 3
         {"one-byte-of-three", "<p>\xE5\xBA\x97\xE9", std::nullopt},
         {"three-bytes-of-four", "<p>\xF0\x9F\x98", std::nullopt},
-        {"after-e0", "ab\xE0", std::nullopt},                       // E0 needs A0 and up next
-        {"after-ed", "ab\xED", std::nullopt},                       // ED needs less than A0 next
+        {"after-e0", "ab\xE0", std::nullopt},   // E0 needs A0 and up next
+        {"after-ed", "ab\xED", std::nullopt},   // ED needs less than A0 next
         {"with-mark", "\xEF\xBB\xBF<p>\xE9\xA6", std::nullopt},
         {"complete", "<p>\xE5\xBA\x97\xE9\xA6\x96", QStringLiteral("<p>店首")},
         {"gbk-ends-in-ni", "<p>\xC4\xE3", QStringLiteral("<p>你")},   // not a UTF-8 start after all
@@ -135,7 +135,8 @@ TEST(CodeImport, Utf8CutInsideItsLastCharacterIsRefusedAsCut)
         } catch (const FileError &e) {
             EXPECT_FALSE(c.text) << c.name;
             EXPECT_EQ(e.message(),
-                      QStringLiteral("Cannot read file \"%1\". It is UTF-8 text cut off inside its last character").arg(path));
+                QStringLiteral("Cannot read file \"%1\". It is UTF-8 text cut off inside its last character")
+                    .arg(path));
         }
     }
 }
@@ -148,7 +149,8 @@ TEST(CodeImport, RefusalAndUnreadableFileNameThePath)
         importCodeFile(missing);
         FAIL();
     } catch (const FileError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(missing))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(missing)))
+            << e.message().toStdString();
     }
     const QString cut = QStringLiteral(TEST_DATA_DIR "/page-gbk-cut.html");
     try {
@@ -156,8 +158,8 @@ TEST(CodeImport, RefusalAndUnreadableFileNameThePath)
         FAIL();
     } catch (const FileError &e) {
         EXPECT_EQ(e.message(),
-                  QStringLiteral("Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030").arg(cut));
+            QStringLiteral("Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030").arg(cut));
     }
 }
 
-} // namespace
+}   // namespace

@@ -34,8 +34,8 @@ TEST(ColourField, NamedColours)
         {"#12", std::nullopt},
         {"#12345", std::nullopt},
         {"#ggg", std::nullopt},
-        {"#ff12ab05", std::nullopt},      // Qt reads #aarrggbb, CSS does not
-        {"#fff000fff", std::nullopt},     // nor #rrrgggbbb
+        {"#ff12ab05", std::nullopt},   // Qt reads #aarrggbb, CSS does not
+        {"#fff000fff", std::nullopt},   // nor #rrrgggbbb
         {"transparent", std::nullopt},
         {"none", std::nullopt},
         {"red1", std::nullopt},
@@ -47,9 +47,14 @@ TEST(ColourField, NamedColours)
 TEST(ColourField, TextStaysReadable)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"#fff", "color: #000000"}, {"yellow", "color: #000000"}, {"#0f0", "color: #000000"},
-        {"red", "color: #000000"},  {"#000", "color: #ffffff"},   {"navy", "color: #ffffff"},
-        {"#123456", "color: #ffffff"}, {"#c00", "color: #ffffff"},
+        {"#fff", "color: #000000"},
+        {"yellow", "color: #000000"},
+        {"#0f0", "color: #000000"},
+        {"red", "color: #000000"},
+        {"#000", "color: #ffffff"},
+        {"navy", "color: #ffffff"},
+        {"#123456", "color: #ffffff"},
+        {"#c00", "color: #ffffff"},
     };
     for (const auto &[text, ink] : cases)
         EXPECT_TRUE(colourFieldStyle(QString::fromUtf8(text)).contains(QLatin1String(ink))) << text;
@@ -102,30 +107,34 @@ TEST_F(ColourFields, ShowTheColourTheirTextNames)
         const char *what;
         std::function<void()> act;
         const char *field;
-        QColor shown;         // invalid: the ordinary look
+        QColor shown;   // invalid: the ordinary look
         QColor dialogStart;
         QColor ink = QColor(Qt::black);
     } cases[] = {
         {"typed valid", [&] { type("edtwenbenbgs", "#0f0"); }, "edtwenbenbgs", QColor(0, 255, 0), QColor(0, 255, 0)},
         {"typed invalid, nothing picked yet", [&] { type("edtwenbenbgs", "#0f"); }, "edtwenbenbgs", QColor(),
-         QColor(Qt::black)},
+            QColor(Qt::black)},
         {"picked", [&] { pick("edtanniubgs", picked); }, "edtanniubgs", picked, picked, QColor(Qt::white)},
         {"typed after a pick", [&] { type("edtanniubgs", "yellow"); }, "edtanniubgs", QColor(Qt::yellow),
-         QColor(Qt::yellow)},
+            QColor(Qt::yellow)},
         {"typed invalid after a pick", [&] { type("edtrecise", "red1"); }, "edtrecise", QColor(), picked},
-        {"design", [&] {
-             QFile design(work.file(QStringLiteral("d.json")));
-             ASSERT_TRUE(design.open(QIODevice::WriteOnly));
-             design.write(R"({"edtshoucangwzs": "Navy", "edtrecise": "#abcd"})");
-             design.close();
-             window->openDesign(design.fileName());
-         }, "edtshoucangwzs", QColor(0, 0, 0x80), QColor(0, 0, 0x80), QColor(Qt::white)},
+        {"design",
+            [&] {
+                QFile design(work.file(QStringLiteral("d.json")));
+                ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+                design.write(R"({"edtshoucangwzs": "Navy", "edtrecise": "#abcd"})");
+                design.close();
+                window->openDesign(design.fileName());
+            },
+            "edtshoucangwzs", QColor(0, 0, 0x80), QColor(0, 0, 0x80), QColor(Qt::white)},
         {"design, no colour", [] {}, "edtrecise", QColor(), picked},
-        {"undo of a pick", [&] {
-             pick("edtshoucangwzs", QColor(0x65, 0x43, 0x21));
-             QCoreApplication::processEvents();   // the pick is one step of the design's history
-             child<QAction>("N31")->trigger();    // 撤销
-         }, "edtshoucangwzs", QColor(0, 0, 0x80), QColor(0, 0, 0x80), QColor(Qt::white)},
+        {"undo of a pick",
+            [&] {
+                pick("edtshoucangwzs", QColor(0x65, 0x43, 0x21));
+                QCoreApplication::processEvents();   // the pick is one step of the design's history
+                child<QAction>("N31")->trigger();   // 撤销
+            },
+            "edtshoucangwzs", QColor(0, 0, 0x80), QColor(0, 0, 0x80), QColor(Qt::white)},
     };
     for (const Case &c : cases) {
         c.act();
@@ -141,8 +150,8 @@ TEST_F(ColourFields, ShowTheColourTheirTextNames)
 TEST_F(ColourFields, APresetPaintsEveryField)
 {
     window->show();
-    const char *const fields[] = {"edtwenbenbgs", "edtwenbenzs", "edtanniubgs", "edtanniuwzs",
-                                  "edtrecise", "edtshoucangbgs", "edtshoucangwzs"};
+    const char *const fields[] = {
+        "edtwenbenbgs", "edtwenbenzs", "edtanniubgs", "edtanniuwzs", "edtrecise", "edtshoucangbgs", "edtshoucangwzs"};
     for (int preset : {0, 4}) {
         child<QComboBox>("cbbsousuostyle")->setCurrentIndex(preset);
         for (const char *name : fields) {
@@ -155,4 +164,4 @@ TEST_F(ColourFields, APresetPaintsEveryField)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-} // namespace
+}   // namespace

@@ -83,13 +83,14 @@ TEST_F(Aids, FirstCancelOfTheRunChangesNothing)
 TEST_F(Aids, EverySevenFieldsOpensTheDialog)
 {
     window->show();
-    const char *fields[] = {"edtwenbenbgs", "edtwenbenzs", "edtanniubgs", "edtanniuwzs",
-                            "edtrecise", "edtshoucangbgs", "edtshoucangwzs"};
+    const char *fields[] = {
+        "edtwenbenbgs", "edtwenbenzs", "edtanniubgs", "edtanniuwzs", "edtrecise", "edtshoucangbgs", "edtshoucangwzs"};
     int n = 1;
     for (const char *field : fields) {
         dialogs.colourAnswers = {QColor(n, 0, 0)};
         doubleClick(field);
-        EXPECT_EQ(text(field), u'#' + QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0')) + QStringLiteral("0000")) << field;
+        EXPECT_EQ(text(field), u'#' + QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0')) + QStringLiteral("0000"))
+            << field;
         ++n;
     }
     doubleClick("edtwenbenzi");   // not a colour field
@@ -132,7 +133,7 @@ TEST_F(Aids, LowerMaximumMovesTheHandleOnlyAndTheNumberStays)
     QTest::keyClick(top, Qt::Key_Left);
     EXPECT_EQ(top->value(), 49);
     EXPECT_EQ(text("edttop"), QStringLiteral("49"));
-    EXPECT_EQ(written, QStringList{"49"});
+    EXPECT_EQ(written, QStringList {"49"});
 }
 
 TEST_F(Aids, NegativeMaximumIsIgnoredButThePositionIsWritten)
@@ -158,7 +159,8 @@ TEST_F(Aids, SizeThatIsNoNumberIsReportedAndTheFieldKeepsItsText)
     child<QLineEdit>("edtzdygao")->setText(QStringLiteral("abc"));
     top->setValue(3);
     top->setValue(4);
-    EXPECT_EQ(dialogs.errors(), (QStringList{"高度: 'abc' is not a valid integer value.", "高度: 'abc' is not a valid integer value."}));
+    EXPECT_EQ(dialogs.errors(),
+        (QStringList {"高度: 'abc' is not a valid integer value.", "高度: 'abc' is not a valid integer value."}));
     EXPECT_EQ(text("edttop"), QStringLiteral("0"));
     EXPECT_EQ(top->maximum(), 150);
     EXPECT_EQ(top->value(), 4);
@@ -167,7 +169,7 @@ TEST_F(Aids, SizeThatIsNoNumberIsReportedAndTheFieldKeepsItsText)
     child<QLineEdit>("edtwenbenkuan")->setText(QStringLiteral("w"));
     child<QLineEdit>("edtanniukuan")->setText(QStringLiteral("b"));
     child<QSlider>("trckbrleft")->setValue(2);
-    EXPECT_EQ(dialogs.errors(), QStringList{"宽度: 'w' is not a valid integer value."});
+    EXPECT_EQ(dialogs.errors(), QStringList {"宽度: 'w' is not a valid integer value."});
     EXPECT_EQ(text("edtleft"), QStringLiteral("0"));
 }
 
@@ -178,7 +180,7 @@ TEST_F(Aids, PressOnTheTrackReportsOneErrorAndStopsRepeating)
     auto *top = child<QSlider>("trckbrtop");
     child<QLineEdit>("edtzdygao")->setText(QStringLiteral("abc"));
     const QPoint nearTheEnd(top->width() - 4, top->height() / 2);
-    const QStringList once{"高度: 'abc' is not a valid integer value."};
+    const QStringList once {"高度: 'abc' is not a valid integer value."};
 
     // The box returns at once, or stays open while the seller reads it (its
     // own event loop runs, and it takes the mouse release).
@@ -212,11 +214,12 @@ TEST_F(Aids, MenuBarEntriesInOrderWithAccessKeys)
     QStringList entries;
     for (QAction *a : child<QMenuBar>("mm1")->actions())
         entries << a->text();
-    EXPECT_EQ(entries, (QStringList{"官方网站(&W)", "★视频教程★(&V)", "检测更新(&N)", "关于软件(&A)", "淘宝网店(&T)", "设计(&D)", "编辑(&E)", "工具(&L)"}));
+    EXPECT_EQ(entries, (QStringList {"官方网站(&W)", "★视频教程★(&V)", "检测更新(&N)", "关于软件(&A)", "淘宝网店(&T)",
+                           "设计(&D)", "编辑(&E)", "工具(&L)"}));
     QStringList tutorials;
     for (QAction *a : child<QMenu>("N2")->actions())
         tutorials << a->text();
-    EXPECT_EQ(tutorials, (QStringList{"使用教程", "自学教程"}));
+    EXPECT_EQ(tutorials, (QStringList {"使用教程", "自学教程"}));
 }
 
 TEST_F(Aids, CommandsOpenTheirAddresses)
@@ -225,29 +228,32 @@ TEST_F(Aids, CommandsOpenTheirAddresses)
         const char *action;
         QString address;
     } cases[] = {
-        {"N1", Addresses::homePage()},         {"N3", Addresses::updatePage()},
-        {"N6", Addresses::shop()},             {"N7", Addresses::tutorialVideo()},
+        {"N1", Addresses::homePage()},
+        {"N3", Addresses::updatePage()},
+        {"N6", Addresses::shop()},
+        {"N7", Addresses::tutorialVideo()},
     };
     for (const Case &c : cases) {
         dialogs.clear();
         child<QAction>(c.action)->trigger();
-        EXPECT_EQ(dialogs.opened, QStringList{c.address}) << c.action;
+        EXPECT_EQ(dialogs.opened, QStringList {c.address}) << c.action;
         EXPECT_TRUE(dialogs.messages.empty());
     }
     dialogs.clear();
     child<QPushButton>("btn4")->click();
-    EXPECT_EQ(dialogs.opened, QStringList{Addresses::materialsDownload()});
+    EXPECT_EQ(dialogs.opened, QStringList {Addresses::materialsDownload()});
 
-    EXPECT_EQ(Addresses::shop(), SearchBoxSettings{}.edtshop);
+    EXPECT_EQ(Addresses::shop(), SearchBoxSettings {}.edtshop);
     EXPECT_TRUE(Addresses::shop().startsWith(QStringLiteral("http://")));
     EXPECT_FALSE(Addresses::shop().endsWith(u'/'));
-    EXPECT_TRUE(Addresses::imageSpace().endsWith(QStringLiteral("/redaction/manager.htm?spm=a1z28.7093849.0.0.eszuaM")));
+    EXPECT_TRUE(
+        Addresses::imageSpace().endsWith(QStringLiteral("/redaction/manager.htm?spm=a1z28.7093849.0.0.eszuaM")));
 }
 
 TEST_F(Aids, BundledPagesExistSoNoCommandOpensADeadAddress)
 {
     for (const QString &address : {Addresses::homePage(), Addresses::updatePage(), Addresses::tutorialVideo(),
-                                   Addresses::tutorialDownload(), Addresses::materialsDownload()}) {
+             Addresses::tutorialDownload(), Addresses::materialsDownload()}) {
         const QUrl url(address);
         ASSERT_TRUE(url.isLocalFile()) << address.toStdString();
         EXPECT_TRUE(QFile::exists(url.toLocalFile())) << address.toStdString();
@@ -261,10 +267,10 @@ TEST_F(Aids, AboutTextAndTheTitleItLeaves)
     EXPECT_FALSE(dialogs.messages[0].error);
     EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("友情提示"));
     EXPECT_EQ(dialogs.messages[0].text,
-              QStringLiteral("软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:\r\n"
-                             "1、软件增加自动通栏转化！\r\n"
-                             "2、软件7种默认搜索框样式及素材！\r\n"
-                             "3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！"));
+        QStringLiteral("软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:\r\n"
+                       "1、软件增加自动通栏转化！\r\n"
+                       "2、软件7种默认搜索框样式及素材！\r\n"
+                       "3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！"));
     EXPECT_TRUE(dialogs.opened.isEmpty());
 
     // A later error report carries the title the message left.
@@ -276,7 +282,8 @@ TEST_F(Aids, AboutTextAndTheTitleItLeaves)
 TEST_F(Aids, SelfStudyTutorialShowsTheAccessCodeFirstEveryTime)
 {
     const QString message = QStringLiteral("密码\uFE5D") + Addresses::TutorialAccessCode + QStringLiteral("\uFE5E");
-    const QStringList once{QStringLiteral("message:") + message, QStringLiteral("open:") + Addresses::tutorialDownload()};
+    const QStringList once {
+        QStringLiteral("message:") + message, QStringLiteral("open:") + Addresses::tutorialDownload()};
     child<QAction>("N8")->trigger();
     child<QAction>("N8")->trigger();
     EXPECT_EQ(dialogs.events, once + once);
@@ -305,4 +312,4 @@ TEST_F(Aids, EnterTheImageSpaceNavigatesItsView)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-} // namespace
+}   // namespace

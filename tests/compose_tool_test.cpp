@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 ToolRun compose(const QStringList &args, const QByteArray &input = {})
@@ -21,12 +20,20 @@ TEST(ComposeTool, ReproducesTheWorkedExampleByteForByte)
 {
     const QByteArray expected =
         "<div style=\"overflow:hidden;height:150px;width:950px;background-color:#ccc\">"
-        "\xE5\x8F\x8C\xE5\x87\xBB\xE6\xB8\x85\xE7\xA9\xBA\xEF\xBC\x8C\xE6\x94\xBE\xE7\xBD\xAE\xE8\x87\xAA\xE5\xAE\x9A\xE4\xB9\x89"
-        "html\xE4\xBB\xA3\xE7\xA0\x81\xEF\xBC\x8C\xE5\x9B\xBE\xE7\x89\x87\xE4\xBB\xA3\xE7\xA0\x81\xE2\x80\xA6\xE2\x80\xA6\r\n"
+        "\xE5\x8F\x8C\xE5\x87\xBB\xE6\xB8\x85\xE7\xA9\xBA\xEF\xBC\x8C\xE6\x94\xBE\xE7\xBD\xAE\xE8\x87\xAA\xE5\xAE\x9A"
+        "\xE4\xB9\x89"
+        "html\xE4\xBB\xA3\xE7\xA0\x81\xEF\xBC\x8C\xE5\x9B\xBE\xE7\x89\x87\xE4\xBB\xA3\xE7\xA0\x81\xE2\x80\xA6\xE2\x80"
+        "\xA6\r\n"
         "</div><div style=\"height:80px;overflow:hidden;position:relative;top:-150px;left:0px;\">"
-        "<form style=\"margin-bottom:0;cursor:pointer;\" name=\"search\" method=\"post\" action=\"/search.htm?search=y&v=1\" target=\"_blank\">"
-        "<input  style=\"height:40px;line-height:40px;font-size:14px;width:190px;vertical-align:top;box-sizing:content-box;padding:0 0 0 10px;border:1px solid #333;background:url(none) #fff;color:#999;font-family:simsong\"  type=\"text\"  name=\"keyword\" value=\"Brellum\">"
-        "<input style=\"vertical-align:top;height:42px;font-size:14px;width:70px;border:1px solid #333;background:url(none) #333;color:#fff;font-family:simsong\" type=\"submit\" name=\"submit\"  value=\"\xE6\x90\x9C\xE7\xB4\xA2\">\r\n"
+        "<form style=\"margin-bottom:0;cursor:pointer;\" name=\"search\" method=\"post\" "
+        "action=\"/search.htm?search=y&v=1\" target=\"_blank\">"
+        "<input  "
+        "style=\"height:40px;line-height:40px;font-size:14px;width:190px;vertical-align:top;box-sizing:content-box;"
+        "padding:0 0 0 10px;border:1px solid #333;background:url(none) #fff;color:#999;font-family:simsong\"  "
+        "type=\"text\"  name=\"keyword\" value=\"Brellum\">"
+        "<input style=\"vertical-align:top;height:42px;font-size:14px;width:70px;border:1px solid "
+        "#333;background:url(none) #333;color:#fff;font-family:simsong\" type=\"submit\" name=\"submit\"  "
+        "value=\"\xE6\x90\x9C\xE7\xB4\xA2\">\r\n"
         "</form>\r\n"
         "</div>\r\n";
     const ToolRun r = compose({"-"}, R"({"edtshop": ""})");
@@ -89,7 +96,7 @@ TEST(ComposeTool, CodeLargerThanTheLimitIsRefused)
     const QByteArray words = QByteArrayList(3000, "a").join("\xEF\xBC\x8C");   // separated by "，"
     const QByteArray settings = R"({"rb1": true, "edtshop": ")" + shop + R"(", "mmoreci": ")" + words + "\"}";
     ASSERT_LT(settings.size(), 115000);
-    for (const QStringList &args : {QStringList{"-"}, QStringList{"--extract", "-"}}) {
+    for (const QStringList &args : {QStringList {"-"}, QStringList {"--extract", "-"}}) {
         const ToolRun r = compose(args, settings);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.out, QByteArray());
@@ -125,7 +132,7 @@ TEST(ComposeTool, ArgumentsReadAsBannerConvertReadsThem)
     const QByteArray usage = compose({"--help"}).out;
     const QByteArray code = compose({}, design).out;
     const QByteArray extracted = compose({"--extract"}, design).out;
-    const QByteArray defaults = settingsToJson(SearchBoxSettings{});
+    const QByteArray defaults = settingsToJson(SearchBoxSettings {});
     ASSERT_TRUE(usage.startsWith("Usage: searchbox-compose"));
     ASSERT_NE(code, extracted);
 
@@ -133,16 +140,32 @@ TEST(ComposeTool, ArgumentsReadAsBannerConvertReadsThem)
         QStringList args;
         QByteArray out;   // empty: refused with the usage
     } cases[] = {
-        {{}, code}, {{"-"}, code}, {{"--"}, code}, {{"--", "-"}, code},
-        {{"--extract"}, extracted}, {{"--extract", "-"}, extracted}, {{"-", "--extract"}, extracted},
+        {{}, code},
+        {{"-"}, code},
+        {{"--"}, code},
+        {{"--", "-"}, code},
+        {{"--extract"}, extracted},
+        {{"--extract", "-"}, extracted},
+        {{"-", "--extract"}, extracted},
         {{"-extract"}, extracted},
-        {{"--help"}, usage}, {{"-h"}, usage}, {{"-help"}, usage},
-        {{"--defaults"}, defaults}, {{"-defaults"}, defaults},
+        {{"--help"}, usage},
+        {{"-h"}, usage},
+        {{"-help"}, usage},
+        {{"--defaults"}, defaults},
+        {{"-defaults"}, defaults},
         {{"--version"}, "searchbox-compose " + QByteArray(AppInfo::Version) + "\n"},
-        {{"--help", "-"}, {}}, {{"--version", "--defaults"}, {}}, {{"--extract", "--help"}, {}},
-        {{"--extract", "--extract"}, {}}, {{"-h", "-h"}, {}}, {{"--defaults", "-"}, {}},
-        {{"-", "-"}, {}}, {{"--extract", "a", "b"}, {}}, {{"--frobnicate"}, {}}, {{"-x"}, {}},
-        {{"--extract=1"}, {}}, {{"--help=1"}, {}},
+        {{"--help", "-"}, {}},
+        {{"--version", "--defaults"}, {}},
+        {{"--extract", "--help"}, {}},
+        {{"--extract", "--extract"}, {}},
+        {{"-h", "-h"}, {}},
+        {{"--defaults", "-"}, {}},
+        {{"-", "-"}, {}},
+        {{"--extract", "a", "b"}, {}},
+        {{"--frobnicate"}, {}},
+        {{"-x"}, {}},
+        {{"--extract=1"}, {}},
+        {{"--help=1"}, {}},
     };
     for (const Case &c : cases) {
         const ToolRun r = compose(c.args, design);
@@ -176,12 +199,12 @@ TEST(ComposeTool, DefaultsRoundTrip)
 {
     const ToolRun defaults = compose({"--defaults"});
     ASSERT_EQ(defaults.exitCode, 0);
-    EXPECT_EQ(settingsFromJson(defaults.out), SearchBoxSettings{});
+    EXPECT_EQ(settingsFromJson(defaults.out), SearchBoxSettings {});
     EXPECT_TRUE(defaults.out.contains("\"mmoreci\": \""));
 
     const ToolRun code = compose({"-"}, defaults.out);
     EXPECT_EQ(code.exitCode, 0);
-    EXPECT_EQ(code.out, ComposeSearchBoxCode(SearchBoxSettings{}).toUtf8());
+    EXPECT_EQ(code.out, ComposeSearchBoxCode(SearchBoxSettings {}).toUtf8());
 }
 
 SearchBoxSettings customArea(const QString &shopType, const QString &width, const QString &height)
@@ -242,8 +265,7 @@ TEST(ComposeTool, ExtractReportsTheWindowsErrors)
         QByteArray error;
         int exitCode;   // 2: a custom-area width of no size, refused as any other bad input
     } cases[] = {
-        {noScene, ChooseSceneMessage.toUtf8(), 1},
-        {badSize, "'40 ' is not a valid integer value.", 1},
+        {noScene, ChooseSceneMessage.toUtf8(), 1}, {badSize, "'40 ' is not a valid integer value.", 1},
         {customArea("专业版", "wide", "150"), "'wide' is not a valid floating point value.", 2},
         {customArea("专业版", "wide", "1 50"), "'1 50' is not a valid integer value.", 1},   // the height's first
     };
@@ -266,9 +288,9 @@ TEST(ComposeTool, SizesOfNoBoxAreRefused)
         {{}, customArea("专业版", "19x0", "150"), "'19x0' is not a valid floating point value."},
         {{}, customArea("专业版", "-950", "150"), "Width: '-950' is not a positive size."},
         {{"--extract"}, customArea("专业版", "950", "10"),
-         "Converted height (the height minus 20): '-10' is not a positive size."},
+            "Converted height (the height minus 20): '-10' is not a positive size."},
         {{"--extract"}, customArea("天猫版", "950", "20"),
-         "Converted height (the height minus 20): '0' is not a positive size."},
+            "Converted height (the height minus 20): '0' is not a positive size."},
     };
     for (const Case &c : cases) {
         const ToolRun r = compose(c.args, settingsToJson(c.design));
@@ -289,14 +311,16 @@ TEST(ComposeTool, CustomAreaWidthIsReadWithTheRegionalSeparator)
     // with a period.
     const ToolSetup german =
         withEnvironment({QStringLiteral("LOCPATH=" TEST_LOCALE_DIR), QStringLiteral("LC_ALL=de_DE.UTF-8")});
-    const ToolRun r = runTool("searchbox-compose", {"--extract"}, settingsToJson(customArea("专业版", "950,5", "150")), german);
+    const ToolRun r =
+        runTool("searchbox-compose", {"--extract"}, settingsToJson(customArea("专业版", "950,5", "150")), german);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains("height:150px;width:950,5px;background-color:#ccc")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("left:50%;width:950.5px;height:150px;")) << r.out.toStdString();
 
-    const ToolRun point = runTool("searchbox-compose", {}, settingsToJson(customArea("专业版", "950.5", "150")), german);
+    const ToolRun point =
+        runTool("searchbox-compose", {}, settingsToJson(customArea("专业版", "950.5", "150")), german);
     EXPECT_EQ(point.exitCode, 2);
     EXPECT_EQ(point.err, QByteArray("'950.5' is not a valid floating point value.\n"));
 }
 
-} // namespace
+}   // namespace

@@ -14,8 +14,8 @@ namespace {
 
 const QString CustomAreaLine = QStringLiteral(
     R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc">双击清空，放置自定义html代码，图片代码……)");
-const QString OverlayOpen = QStringLiteral(
-    R"(</div><div style="height:80px;overflow:hidden;position:relative;top:-150px;left:0px;">)");
+const QString OverlayOpen =
+    QStringLiteral(R"(</div><div style="height:80px;overflow:hidden;position:relative;top:-150px;left:0px;">)");
 // The same with the hot words shown: the overlay holds the 40 pixel hot-word
 // row and a row of boxes two borders higher than edtsousuogao.
 const QString OverlayOpenWithHotWords = QString(OverlayOpen).replace("height:80px", "height:82px");
@@ -32,7 +32,8 @@ const QString BlockOpen = QStringLiteral(R"(<div style="line-height:40px;font-si
 // it stands in the address, then as its text (the same when it needs no escape).
 QString link(const QString &inAddress, const QString &asText)
 {
-    return QStringLiteral(R"(<a style="cursor:pointer;color:#000;font-family: simsong;text-decoration:none" href="/search.htm?keyword=)")
+    return QStringLiteral(
+               R"(<a style="cursor:pointer;color:#000;font-family: simsong;text-decoration:none" href="/search.htm?keyword=)")
          + inAddress + QStringLiteral(R"(" target="_blank">)") + asText + QStringLiteral("</a>");
 }
 
@@ -59,8 +60,8 @@ SearchBoxSettings example()
 
 TEST(Composer, WorkedExampleWithDefaults)
 {
-    EXPECT_EQ(ComposeSearchBoxCode(example()),
-              lines({CustomAreaLine, OverlayOpen + FormHead + Inputs, "</form>", "</div>"}));
+    EXPECT_EQ(
+        ComposeSearchBoxCode(example()), lines({CustomAreaLine, OverlayOpen + FormHead + Inputs, "</form>", "</div>"}));
 }
 
 TEST(Composer, WorkedExampleWithHotWordsBelowAndExtraButton)
@@ -69,9 +70,8 @@ TEST(Composer, WorkedExampleWithHotWordsBelowAndExtraButton)
     s.rb2 = true;
     s.chk2 = true;
     EXPECT_EQ(ComposeSearchBoxCode(s),
-              lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs, ExtraButton,
-                     BlockOpen + link("热搜词："), link("双击清空"), link("Brellum"), link("Tarvisk"),
-                     "</div>", "</form>", "</div>"}));
+        lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs, ExtraButton, BlockOpen + link("热搜词："),
+            link("双击清空"), link("Brellum"), link("Tarvisk"), "</div>", "</form>", "</div>"}));
 }
 
 TEST(Composer, HotWordsAboveOpenTheFormLine)
@@ -80,9 +80,9 @@ TEST(Composer, HotWordsAboveOpenTheFormLine)
     s.rb1 = true;
     s.chk2 = true;
     s.mmoreci = "a，b";
-    EXPECT_EQ(ComposeSearchBoxCode(s),
-              lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + BlockOpen + link("a"), link("b"), "</div>",
-                     Inputs, ExtraButton, "</form>", "</div>"}));
+    EXPECT_EQ(
+        ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + BlockOpen + link("a"),
+                                     link("b"), "</div>", Inputs, ExtraButton, "</form>", "</div>"}));
 }
 
 TEST(Composer, RadioAboveWinsWhenBothAreSet)
@@ -99,21 +99,23 @@ TEST(Composer, EmptyHotWordBlock)
         SearchBoxSettings s = example();
         s.mmoreci = memo;
         s.rb1 = true;
-        EXPECT_EQ(ComposeSearchBoxCode(s),
-                  lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + BlockOpen + "</div>", Inputs, "</form>", "</div>"}));
+        EXPECT_EQ(
+            ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + BlockOpen + "</div>",
+                                         Inputs, "</form>", "</div>"}));
         s.rb1 = false;
         s.rb2 = true;
         s.chk2 = true;
-        EXPECT_EQ(ComposeSearchBoxCode(s),
-                  lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs, ExtraButton, BlockOpen + "</div>",
-                         "</form>", "</div>"}));
+        EXPECT_EQ(ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs,
+                                               ExtraButton, BlockOpen + "</div>", "</form>", "</div>"}));
     }
 }
 
 // One expected link: the word in the address and as the link's text.
 struct LinkWord {
-    LinkWord(const char *same) : inAddress(QString::fromUtf8(same)), asText(inAddress) {}
-    LinkWord(const char *address, const char *text) : inAddress(QString::fromUtf8(address)), asText(QString::fromUtf8(text)) {}
+    LinkWord(const char *same) : inAddress(QString::fromUtf8(same)), asText(inAddress) { }
+    LinkWord(const char *address, const char *text)
+        : inAddress(QString::fromUtf8(address)), asText(QString::fromUtf8(text))
+    { }
     QString inAddress;
     QString asText;
 };
@@ -123,38 +125,37 @@ struct HotWordCase {
     std::vector<LinkWord> words;
 };
 
-class HotWords : public ::testing::TestWithParam<HotWordCase> {};
+class HotWords : public ::testing::TestWithParam<HotWordCase> { };
 
 TEST_P(HotWords, OneLinkPerWord)
 {
     SearchBoxSettings s = example();
     s.rb2 = true;
     s.mmoreci = QString::fromUtf16(GetParam().memo);
-    QStringList expected{CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs};
+    QStringList expected {CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs};
     const std::vector<LinkWord> &words = GetParam().words;
     for (size_t i = 0; i < words.size(); ++i)
         expected << (i == 0 ? BlockOpen : QString()) + link(words[i].inAddress, words[i].asText);
-    expected << "</div>" << "</form>" << "</div>";
+    expected << "</div>"
+             << "</form>"
+             << "</div>";
     EXPECT_EQ(ComposeSearchBoxCode(s), lines(expected));
 }
 
 // Words are separated by "，" and line breaks only: a blank inside a word
 // stays in it (and in its address as %20), blanks at its ends go, and an
 // empty word gives no link.
-INSTANTIATE_TEST_SUITE_P(Cases, HotWords, ::testing::Values(
-    HotWordCase{u"a，b，", {"a", "b"}},
-    HotWordCase{u"a，b，\r\n", {"a", "b"}},
-    HotWordCase{u"a，b， ", {"a", "b"}},
-    HotWordCase{u"a，，b", {"a", "b"}},
-    HotWordCase{u"，a，\"\"，  ，b", {"a", "b"}},
-    HotWordCase{u"新 品", {{"新%20品", "新 品"}}},
-    HotWordCase{u"iPhone 15，T恤 短袖", {{"iPhone%2015", "iPhone 15"}, {"T恤%20短袖", "T恤 短袖"}}},
-    HotWordCase{u" \t a  b \t，\u3000c\u3000 ", {{"a%20%20b", "a  b"}, "\u3000c\u3000"}},
-    HotWordCase{u"\"新 品，特价\"，\"\"\"q\"\"\"", {{"新%20品，特价", "新 品，特价"}, {"%22q%22", "\"q\""}}},
-    HotWordCase{u"\" a \" ，\"b\"c", {{"%20a%20", " a "}, "b", "c"}},
-    HotWordCase{u"a,b、c", {{"a%2Cb、c", "a,b、c"}}},
-    HotWordCase{u"27\"显示器 ", {{"27%22显示器", "27\"显示器"}}},
-    HotWordCase{u"line1\r\nline 2\nline3\rline4", {"line1", {"line%202", "line 2"}, "line3", "line4"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, HotWords,
+    ::testing::Values(HotWordCase {u"a，b，", {"a", "b"}}, HotWordCase {u"a，b，\r\n", {"a", "b"}},
+        HotWordCase {u"a，b， ", {"a", "b"}}, HotWordCase {u"a，，b", {"a", "b"}},
+        HotWordCase {u"，a，\"\"，  ，b", {"a", "b"}}, HotWordCase {u"新 品", {{"新%20品", "新 品"}}},
+        HotWordCase {u"iPhone 15，T恤 短袖", {{"iPhone%2015", "iPhone 15"}, {"T恤%20短袖", "T恤 短袖"}}},
+        HotWordCase {u" \t a  b \t，\u3000c\u3000 ", {{"a%20%20b", "a  b"}, "\u3000c\u3000"}},
+        HotWordCase {u"\"新 品，特价\"，\"\"\"q\"\"\"", {{"新%20品，特价", "新 品，特价"}, {"%22q%22", "\"q\""}}},
+        HotWordCase {u"\" a \" ，\"b\"c", {{"%20a%20", " a "}, "b", "c"}},
+        HotWordCase {u"a,b、c", {{"a%2Cb、c", "a,b、c"}}},
+        HotWordCase {u"27\"显示器 ", {{"27%22显示器", "27\"显示器"}}},
+        HotWordCase {u"line1\r\nline 2\nline3\rline4", {"line1", {"line%202", "line 2"}, "line3", "line4"}}));
 
 TEST(Composer, QuotedHotWordWithLineBreakKeepsItsAddressWhole)
 {
@@ -163,9 +164,8 @@ TEST(Composer, QuotedHotWordWithLineBreakKeepsItsAddressWhole)
     SearchBoxSettings s = example();
     s.rb2 = true;
     s.mmoreci = "\"a\nb\"";
-    EXPECT_EQ(ComposeSearchBoxCode(s),
-              lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs, BlockOpen + link("a%0Ab", "a\r\nb"),
-                     "</div>", "</form>", "</div>"}));
+    EXPECT_EQ(ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs,
+                                           BlockOpen + link("a%0Ab", "a\r\nb"), "</div>", "</form>", "</div>"}));
 }
 
 // A memo holding the one hot word, quoted so that blanks and "，" stay in it.
@@ -190,7 +190,7 @@ TEST(Composer, HotWordsAreEncodedInTheAddressAndEscapedInTheText)
         {R"(x"onmouseover="alert(1))", "x%22onmouseover%3D%22alert(1)", R"(x"onmouseover="alert(1))"},
         {"27\"显示器", "27%22显示器", "27\"显示器"},
         {" \"$,/:;=?@[\\]^`{|}\t\x7F", "%20%22%24%2C%2F%3A%3B%3D%3F%40%5B%5C%5D%5E%60%7B%7C%7D%09%7F",
-         " \"$,/:;=?@[\\]^`{|}\t\x7F"},
+            " \"$,/:;=?@[\\]^`{|}\t\x7F"},
         // Letters, digits, - _ . ! ~ * ' ( ) and everything beyond ASCII stay as they are.
         {"Az09-_.!~*'()", "Az09-_.!~*'()", "Az09-_.!~*'()"},
         {"热搜词：é😀", "热搜词：é😀", "热搜词：é😀"},
@@ -199,10 +199,10 @@ TEST(Composer, HotWordsAreEncodedInTheAddressAndEscapedInTheText)
         SearchBoxSettings s = example();
         s.rb2 = true;
         s.mmoreci = quotedMemo(QString::fromUtf8(c.word));
-        EXPECT_EQ(ComposeSearchBoxCode(s),
-                  lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs,
-                         BlockOpen + link(QString::fromUtf8(c.inAddress), QString::fromUtf8(c.asText)),
-                         "</div>", "</form>", "</div>"}))
+        EXPECT_EQ(
+            ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs,
+                                         BlockOpen + link(QString::fromUtf8(c.inAddress), QString::fromUtf8(c.asText)),
+                                         "</div>", "</form>", "</div>"}))
             << c.word;
     }
 }
@@ -219,12 +219,12 @@ TEST(Composer, DoubleQuotesInAttributeSettingsBecomeEntities)
     const QString font = QStringLiteral("&quot;Microsoft YaHei&quot;");
     const QString shop = QStringLiteral("http://shop.example/&quot;x");
     EXPECT_EQ(ComposeSearchBoxCode(s),
-              lines({CustomAreaLine,
-                     OverlayOpenWithHotWords + QString(FormHead).replace("action=\"", "action=\"" + shop)
-                         + QString(Inputs).replace("simsong", font).replace("Brellum", "27&quot;显示器"),
-                     QString(ExtraButton).replace("simsong", font),
-                     BlockOpen + QString(link("a")).replace("simsong", font).replace("href=\"", "href=\"" + shop),
-                     "</div>", "</form>", "</div>"}));
+        lines({CustomAreaLine,
+            OverlayOpenWithHotWords + QString(FormHead).replace("action=\"", "action=\"" + shop)
+                + QString(Inputs).replace("simsong", font).replace("Brellum", "27&quot;显示器"),
+            QString(ExtraButton).replace("simsong", font),
+            BlockOpen + QString(link("a")).replace("simsong", font).replace("href=\"", "href=\"" + shop), "</div>",
+            "</form>", "</div>"}));
 }
 
 TEST(Composer, EachAttributeSettingGetsItsQuotesAndNothingElseChanged)
@@ -255,14 +255,17 @@ TEST(Composer, CustomHtmlKeepsItsQuotesAndMarkup)
     SearchBoxSettings s = example();
     s.mmozidingyi = QStringLiteral(R"(<img src="a.png" alt='x&y'>)");
     EXPECT_EQ(ComposeSearchBoxCode(s),
-              lines({QStringLiteral(R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc"><img src="a.png" alt='x&y'>)")
-                         + OverlayOpen + FormHead + Inputs,
-                     "</form>", "</div>"}));
+        lines(
+            {QStringLiteral(
+                 R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc"><img src="a.png" alt='x&y'>)")
+                    + OverlayOpen + FormHead + Inputs,
+                "</form>", "</div>"}));
 }
 
 TEST(Composer, CustomHtmlLineBreaks)
 {
-    const QString open = QStringLiteral(R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc">)");
+    const QString open =
+        QStringLiteral(R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc">)");
     const QString rest = OverlayOpen.mid(6) + FormHead + Inputs;   // the overlay without "</div>"
     struct Case {
         QString memo;
@@ -292,8 +295,10 @@ TEST(Composer, NumbersAreConvertedButTheirTextIsInserted)
     s.edtzdykuan = " 950 ";
     const QString code = ComposeSearchBoxCode(s);
     EXPECT_TRUE(code.contains(R"(<input  style="height:$28px;line-height:$28px;)")) << code.toStdString();
-    EXPECT_TRUE(code.contains("width:-10px;vertical-align:top;box-sizing:content-box;padding:0 0 0 210px;border:0px solid #333"));
-    EXPECT_TRUE(code.contains(R"(<input style="vertical-align:top;height:40px;font-size:14px;width:70px;border:0px solid)"));
+    EXPECT_TRUE(code.contains(
+        "width:-10px;vertical-align:top;box-sizing:content-box;padding:0 0 0 210px;border:0px solid #333"));
+    EXPECT_TRUE(
+        code.contains(R"(<input style="vertical-align:top;height:40px;font-size:14px;width:70px;border:0px solid)"));
     EXPECT_TRUE(code.contains(R"(<div style="height:80px;overflow:hidden;position:relative;top:50px;left:abcpx;">)"));
     EXPECT_TRUE(code.contains("height:150px;width: 950 px;"));
 
@@ -310,18 +315,23 @@ TEST(Composer, DerivedSizesWrapAround)
     s.edtsousuogao = "2147483647";
     s.cbbxiankuan = "1";
     const QString code = ComposeSearchBoxCode(s);
-    EXPECT_TRUE(code.contains("width:-2147483648px;vertical-align:top;box-sizing:content-box;padding:0 0 0 -1px")) << code.toStdString();
+    EXPECT_TRUE(code.contains("width:-2147483648px;vertical-align:top;box-sizing:content-box;padding:0 0 0 -1px"))
+        << code.toStdString();
     EXPECT_TRUE(code.contains(R"(<input style="vertical-align:top;height:-2147483647px;)"));
     EXPECT_TRUE(code.contains(R"(<div style="height:-2147483609px;overflow)"));
 }
 
-class ConversionOrder : public ::testing::TestWithParam<int> {};
+class ConversionOrder : public ::testing::TestWithParam<int> { };
 
 // The six converted settings in their conversion order: a bad text in one of
 // them is reported even when every later one is bad too.
 QString SearchBoxSettings::*const Converted[] = {
-    &SearchBoxSettings::edtwenbenkuan, &SearchBoxSettings::edtzuosuojin, &SearchBoxSettings::edtsousuogao,
-    &SearchBoxSettings::cbbxiankuan,   &SearchBoxSettings::edttop,       &SearchBoxSettings::edtzdygao,
+    &SearchBoxSettings::edtwenbenkuan,
+    &SearchBoxSettings::edtzuosuojin,
+    &SearchBoxSettings::edtsousuogao,
+    &SearchBoxSettings::cbbxiankuan,
+    &SearchBoxSettings::edttop,
+    &SearchBoxSettings::edtzdygao,
 };
 
 TEST_P(ConversionOrder, FirstBadTextIsReported)
@@ -376,13 +386,13 @@ TEST(Composer, TheInputsChangeByTwoPiecesOnly)
     s.cbbxiankuan = "0";
     s.rb2 = true;
     s.mmoreci = "a，b";
-    const QString before =
-        CustomAreaLine + "\r\n" + OverlayOpen + FormHead + QString(InputsBefore).replace("1px solid", "0px solid").replace("height:42px", "height:40px")
-        + "\r\n" + BlockOpen + link("a") + "\r\n" + link("b") + "\r\n</div>\r\n</form>\r\n</div>\r\n";
+    const QString before = CustomAreaLine + "\r\n" + OverlayOpen + FormHead
+                         + QString(InputsBefore).replace("1px solid", "0px solid").replace("height:42px", "height:40px")
+                         + "\r\n" + BlockOpen + link("a") + "\r\n" + link("b") + "\r\n</div>\r\n</form>\r\n</div>\r\n";
     EXPECT_EQ(ComposeSearchBoxCode(s),
-              QString(before)
-                  .replace("px;padding-left:", "px;vertical-align:top;box-sizing:content-box;padding:0 0 0 ")
-                  .replace(R"(<input style="height:)", R"(<input style="vertical-align:top;height:)"));
+        QString(before)
+            .replace("px;padding-left:", "px;vertical-align:top;box-sizing:content-box;padding:0 0 0 ")
+            .replace(R"(<input style="height:)", R"(<input style="vertical-align:top;height:)"));
 }
 
 TEST(Composer, TheOverlayHoldsTheRowOfBoxesAndTheHotWords)
@@ -395,10 +405,18 @@ TEST(Composer, TheOverlayHoldsTheRowOfBoxesAndTheHotWords)
         bool above, below;
         int height;
     } cases[] = {
-        {"0", false, false, 80}, {"0", true, false, 80}, {"0", false, true, 80},
-        {"1", false, false, 80}, {"1", true, false, 82}, {"1", false, true, 82},
-        {"5", true, false, 90},  {"5", false, true, 90}, {"20", false, false, 80},
-        {"25", false, false, 90}, {"25", false, true, 130}, {"-3", true, false, 80},
+        {"0", false, false, 80},
+        {"0", true, false, 80},
+        {"0", false, true, 80},
+        {"1", false, false, 80},
+        {"1", true, false, 82},
+        {"1", false, true, 82},
+        {"5", true, false, 90},
+        {"5", false, true, 90},
+        {"20", false, false, 80},
+        {"25", false, false, 90},
+        {"25", false, true, 130},
+        {"-3", true, false, 80},
     };
     for (const Case &c : cases) {
         SearchBoxSettings s = example();
@@ -407,7 +425,8 @@ TEST(Composer, TheOverlayHoldsTheRowOfBoxesAndTheHotWords)
         s.rb2 = c.below;
         s.chk2 = true;
         EXPECT_TRUE(ComposeSearchBoxCode(s).contains(
-            QStringLiteral(R"(</div><div style="height:%1px;overflow:hidden;position:relative;top:-150px;)").arg(c.height)))
+            QStringLiteral(R"(</div><div style="height:%1px;overflow:hidden;position:relative;top:-150px;)")
+                .arg(c.height)))
             << c.border << " " << c.above << c.below;
     }
 }
@@ -417,13 +436,13 @@ TEST(Composer, ExtraButtonCaptionIsTheLinkText)
     // Shown as it showed in the button's value: a quote as an entity, "<" as
     // one too so that it starts no tag; entities typed by hand still read.
     const QString head = QString(ExtraButton).left(ExtraButton.indexOf(u'>') + 1);
-    for (const auto &[caption, text] : {std::pair{"清仓热卖", "清仓热卖"}, {"", ""}, {"a<b>\"c\"", "a&lt;b>&quot;c&quot;"},
-                                        {"&amp; more", "&amp; more"}}) {
+    for (const auto &[caption, text] : {std::pair {"清仓热卖", "清仓热卖"}, {"", ""},
+             {"a<b>\"c\"", "a&lt;b>&quot;c&quot;"}, {"&amp; more", "&amp; more"}}) {
         SearchBoxSettings s = example();
         s.chk2 = true;
         s.edtshoucangzi = QString::fromUtf8(caption);
-        EXPECT_EQ(ComposeSearchBoxCode(s),
-                  lines({CustomAreaLine, OverlayOpen + FormHead + Inputs, head + QString::fromUtf8(text) + "</a>", "</form>", "</div>"}))
+        EXPECT_EQ(ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpen + FormHead + Inputs,
+                                               head + QString::fromUtf8(text) + "</a>", "</form>", "</div>"}))
             << caption;
     }
 }
@@ -446,7 +465,8 @@ TEST(Composer, CustomAreaWidthMustBeAPositiveNumber)
         SearchBoxSettings s = example();
         s.edtzdykuan = width;
         EXPECT_TRUE(ComposeSearchBoxCode(s).startsWith(
-            QStringLiteral(R"(<div style="overflow:hidden;height:150px;width:%1px;background-color:#ccc">)").arg(width)))
+            QStringLiteral(R"(<div style="overflow:hidden;height:150px;width:%1px;background-color:#ccc">)")
+                .arg(width)))
             << width;
     }
     struct Refused {
@@ -479,8 +499,7 @@ TEST(Composer, SameSettingsSameCode)
     s.rb1 = true;
     s.chk2 = true;
     EXPECT_EQ(ComposeSearchBoxCode(s), ComposeSearchBoxCode(s));
-    EXPECT_TRUE(ComposeSearchBoxCode(s).contains(
-        R"(action="http://brellum.taobao.com/search.htm?search=y&v=1")"));
+    EXPECT_TRUE(ComposeSearchBoxCode(s).contains(R"(action="http://brellum.taobao.com/search.htm?search=y&v=1")"));
 }
 
 // The size found before the code is built is the code's size in UTF-8, for
@@ -530,4 +549,4 @@ TEST(CodeSize, CodeOverTheInputLimitIsRefused)
     EXPECT_EQ(ComposeSearchBoxCode(s).count(QStringLiteral("keyword=词")), 100);
 }
 
-} // namespace
+}   // namespace

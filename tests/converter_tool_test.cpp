@@ -76,7 +76,7 @@ TEST_F(ConverterTool, OpensAsOftenAsAskedAndCopiesWhatTheToolWrites)
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
-    EXPECT_EQ(converters(), QList<Tfrmtonglan3 *>{second});
+    EXPECT_EQ(converters(), QList<Tfrmtonglan3 *> {second});
 }
 
 TEST_F(ConverterTool, PreviewShowsTheConvertedCodeWithoutScriptsAndCopiesNothing)
@@ -105,7 +105,7 @@ TEST_F(ConverterTool, PreviewShowsTheConvertedCodeWithoutScriptsAndCopiesNothing
     childOf<QAbstractButton>(converter, "btn2")->click();
     EXPECT_EQ(converter->preview(), preview);
     EXPECT_EQ(preview->pagePath(), path);
-    EXPECT_EQ(dialogs.errors(), QStringList{"版块宽度: 'wide' is not a valid floating point value."});
+    EXPECT_EQ(dialogs.errors(), QStringList {"版块宽度: 'wide' is not a valid floating point value."});
 }
 
-} // namespace
+}   // namespace

@@ -69,11 +69,12 @@ TEST_F(Converter, HeightDrivesTheConvertedHeight)
     EXPECT_TRUE(dialogs.messages.empty());
     type("edt2", "$190");   // every keystroke that leaves a bad text reports it: here "$"
     EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("380"));
-    EXPECT_EQ(dialogs.errors(), QStringList{"版块高度: '$' is not a valid integer value."});
+    EXPECT_EQ(dialogs.errors(), QStringList {"版块高度: '$' is not a valid integer value."});
 
     dialogs.clear();
     type("edt2", "150.5");
-    EXPECT_EQ(dialogs.errors(), (QStringList{"版块高度: '150.' is not a valid integer value.", "版块高度: '150.5' is not a valid integer value."}));
+    EXPECT_EQ(dialogs.errors(), (QStringList {"版块高度: '150.' is not a valid integer value.",
+                                    "版块高度: '150.5' is not a valid integer value."}));
     EXPECT_EQ(child<QLineEdit>("edt3")->text(), QStringLiteral("130"));   // from "150", the last good text
 
     // Writing the text the field already holds is no change.
@@ -93,7 +94,7 @@ TEST_F(Converter, ConvertCopiesTheBannerAndKeepsItOnFailure)
 
     child<QLineEdit>("edt1")->setText(QStringLiteral("wide"));
     child<QAbstractButton>("btn1")->click();
-    EXPECT_EQ(dialogs.errors(), QStringList{"版块宽度: 'wide' is not a valid floating point value."});
+    EXPECT_EQ(dialogs.errors(), QStringList {"版块宽度: 'wide' is not a valid floating point value."});
     EXPECT_EQ(window->output(), banner);
     EXPECT_EQ(clipboardText(), banner);
 }
@@ -144,7 +145,7 @@ TEST_F(Converter, ImportDecodesTheChosenFile)
     input->setPlainText(QStringLiteral("before"));
     const QString cut = QStringLiteral(TEST_DATA_DIR "/page-gbk-cut.html");
     dialogs.fileAnswers = {QString(), path, dir.filePath(QStringLiteral("gone.html")),
-                           QStringLiteral(TEST_DATA_DIR "/page-gbk.html"), cut};
+        QStringLiteral(TEST_DATA_DIR "/page-gbk.html"), cut};
 
     child<QAbstractButton>("btn3")->click();   // cancelled
     EXPECT_EQ(input->toPlainText(), QStringLiteral("before"));
@@ -153,7 +154,8 @@ TEST_F(Converter, ImportDecodesTheChosenFile)
     child<QAbstractButton>("btn3")->click();   // a file that cannot be opened
     EXPECT_EQ(input->toPlainText(), QStringLiteral("<p>\n"));
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(dir.filePath("gone.html"))));
+    EXPECT_TRUE(
+        dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(dir.filePath("gone.html"))));
 
     // A page saved in GBK, then one cut in the middle of a character, which
     // is text in no encoding: it is refused by name and the input stays.
@@ -164,7 +166,8 @@ TEST_F(Converter, ImportDecodesTheChosenFile)
     child<QAbstractButton>("btn3")->click();
     EXPECT_EQ(input->toPlainText(), gbkPage);
     EXPECT_EQ(dialogs.errors(),
-              QStringList{QStringLiteral("Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030.").arg(cut)});
+        QStringList {
+            QStringLiteral("Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030.").arg(cut)});
     EXPECT_EQ(dialogs.fileFilters.first(), QStringLiteral("文本文档 (*.txt);;html文件 (*.html)"));
 }
 
@@ -200,7 +203,7 @@ TEST_F(Extraction, NothingComposedYet)
     for (int scene : {0, 1}) {
         setCombo("cbb2", scene);
         extract();
-        EXPECT_EQ(informations(), QStringList{"提示信息:开什么国际玩笑，空空如也，你的先调试好搜索框后再提取我啊！"});
+        EXPECT_EQ(informations(), QStringList {"提示信息:开什么国际玩笑，空空如也，你的先调试好搜索框后再提取我啊！"});
         EXPECT_EQ(clipboardText(), QStringLiteral("untouched"));
     }
 }
@@ -215,7 +218,7 @@ TEST_F(Extraction, ShopSignCopiesTheCodeUnchanged)
     EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(window->readSettings()));
     EXPECT_EQ(clipboardText(), window->composedCode());
     EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n")));
-    EXPECT_EQ(informations(), QStringList{Done});
+    EXPECT_EQ(informations(), QStringList {Done});
 }
 
 TEST_F(Extraction, CustomAreaConvertsForEachEdition)
@@ -229,7 +232,7 @@ TEST_F(Extraction, CustomAreaConvertsForEachEdition)
         setCombo("cbb1", index);
         extract();
         EXPECT_EQ(clipboardText(), BannerConverter({edition, "950", "150", "130", code, ""})) << index;
-        EXPECT_EQ(informations(), QStringList{Done});
+        EXPECT_EQ(informations(), QStringList {Done});
     }
     EXPECT_TRUE(clipboardText().contains(QStringLiteral("left:-200px")));
     EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n</div></div></div>")));
@@ -255,14 +258,14 @@ TEST_F(Extraction, ConvertedHeightFollowsTheCustomAreaHeight)
         // The height is the box's too: the design as it is now is composed first.
         EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(window->readSettings()));
         EXPECT_EQ(clipboardText(),
-                  BannerConverter({ShopEdition::Professional, "950", height, converted, window->composedCode(), ""}))
+            BannerConverter({ShopEdition::Professional, "950", height, converted, window->composedCode(), ""}))
             << height.toStdString();
     }
     // With no height there is no box to copy: the error is said, nothing copied.
     const QString before = clipboardText();
     child<QLineEdit>("edtzdygao")->setText(QString());
     extract();
-    EXPECT_EQ(informations(), QStringList{"error:高度: '' is not a valid integer value."});
+    EXPECT_EQ(informations(), QStringList {"error:高度: '' is not a valid integer value."});
     EXPECT_EQ(clipboardText(), before);
 }
 
@@ -284,7 +287,7 @@ TEST_F(Extraction, ConversionErrorEndsTheExtraction)
         child<QLineEdit>("edtzdykuan")->setText(c.width);
         child<QLineEdit>("edtzdygao")->setText(c.height);
         extract();
-        EXPECT_EQ(informations(), QStringList{QStringLiteral("error:") + c.error});
+        EXPECT_EQ(informations(), QStringList {QStringLiteral("error:") + c.error});
         EXPECT_EQ(clipboardText(), QStringLiteral("untouched"));
     }
 }
@@ -296,7 +299,7 @@ TEST_F(Extraction, NoSceneCopiesNothingAndSaysSo)
     child<QComboBox>("cbb2")->setEditText(QStringLiteral("首页"));
     extract();
     EXPECT_EQ(clipboardText(), QStringLiteral("untouched"));
-    EXPECT_EQ(informations(), QStringList{"提示信息:请先在“应用场景”中选择店招或自定义，再提取代码！"});
+    EXPECT_EQ(informations(), QStringList {"提示信息:请先在“应用场景”中选择店招或自定义，再提取代码！"});
 }
 
-} // namespace
+}   // namespace

@@ -95,11 +95,10 @@ TEST_F(DesignWindow, MenuOffersTheDesignCommands)
     QStringList entries;
     for (QAction *a : child<QMenu>("N9")->actions())
         entries << a->text();
-    EXPECT_EQ(entries, (QStringList{"新建", "打开...", "保存", "另存为...", "最近打开", "", "实时预览"}));
+    EXPECT_EQ(entries, (QStringList {"新建", "打开...", "保存", "另存为...", "最近打开", "", "实时预览"}));
     EXPECT_EQ(child<QMenu>("N9")->title(), QStringLiteral("设计(&D)"));
-    const std::pair<const char *, QKeySequence> keys[] = {
-        {"N10", QKeySequence("Ctrl+N")}, {"N11", QKeySequence("Ctrl+O")},
-        {"N12", QKeySequence("Ctrl+S")}, {"N13", QKeySequence("Ctrl+Shift+S")}};
+    const std::pair<const char *, QKeySequence> keys[] = {{"N10", QKeySequence("Ctrl+N")},
+        {"N11", QKeySequence("Ctrl+O")}, {"N12", QKeySequence("Ctrl+S")}, {"N13", QKeySequence("Ctrl+Shift+S")}};
     for (const auto &[action, key] : keys)
         EXPECT_EQ(child<QAction>(action)->shortcut(), key) << action;
     EXPECT_FALSE(child<QMenu>("N14")->menuAction()->isEnabled());   // nothing opened yet
@@ -114,7 +113,7 @@ TEST_F(DesignWindow, MenuOffersTheDesignCommands)
     EXPECT_TRUE(window->liveStatusText().isEmpty());
 
     // The tool reads the shop type and the scene by the window's items.
-    for (const auto &[name, items] : {std::pair{"cbb1", shopTypeItems()}, std::pair{"cbb2", sceneItems()}}) {
+    for (const auto &[name, items] : {std::pair {"cbb1", shopTypeItems()}, std::pair {"cbb2", sceneItems()}}) {
         QStringList shown;
         for (int i = 0; i < child<QComboBox>(name)->count(); ++i)
             shown << child<QComboBox>(name)->itemText(i);
@@ -127,7 +126,7 @@ TEST_F(DesignWindow, SavedOpenedAndSavedAgainIsTheSameFile)
     editDesign();
     const SearchBoxSettings design = window->readSettings();
     trigger("N12");   // 保存 without a file asks where; cancelled, nothing is written
-    EXPECT_EQ(dialogs.suggestedFiles, QStringList{QDir::homePath() + QStringLiteral("/搜索框.json")});
+    EXPECT_EQ(dialogs.suggestedFiles, QStringList {QDir::homePath() + QStringLiteral("/搜索框.json")});
     EXPECT_EQ(window->designPath(), QString());
 
     const QString first = work.file("店招.json");
@@ -159,7 +158,7 @@ TEST_F(DesignWindow, TitleMarksADesignThatDiffersFromItsFile)
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
     settle();
     EXPECT_EQ(title(), caption + QStringLiteral(" - 未命名*"));   // no file: it differs from the defaults
-    child<QLineEdit>("edtanniuzi")->setText(SearchBoxSettings{}.edtanniuzi);
+    child<QLineEdit>("edtanniuzi")->setText(SearchBoxSettings {}.edtanniuzi);
     settle();
     EXPECT_EQ(title(), caption + QStringLiteral(" - 未命名"));
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
@@ -198,7 +197,7 @@ TEST_F(DesignWindow, TitleMarksADesignThatDiffersFromItsFile)
 
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
     trigger("N10");   // 新建: the defaults, and no file
-    EXPECT_EQ(window->readSettings(), SearchBoxSettings{});
+    EXPECT_EQ(window->readSettings(), SearchBoxSettings {});
     EXPECT_EQ(title(), caption + QStringLiteral(" - 未命名"));
     EXPECT_EQ(window->designPath(), QString());
 }
@@ -253,7 +252,7 @@ TEST_F(DesignWindow, OpeningShowsTheDesignAsItIs)
     writeDesignFile(work.file("d.json"), design);
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);   // the radio button may go
     open(work.file("d.json"));
-    EXPECT_EQ(dialogs.events, QStringList{QStringLiteral("ask:设计“未命名”已修改，是否保存？")});
+    EXPECT_EQ(dialogs.events, QStringList {QStringLiteral("ask:设计“未命名”已修改，是否保存？")});
     EXPECT_EQ(window->readSettings(), design);
     EXPECT_FALSE(child<QAbstractButton>("rb1")->isChecked());
     EXPECT_FALSE(child<QAbstractButton>("rb2")->isChecked());
@@ -279,7 +278,7 @@ TEST_F(DesignWindow, CloseAsksBeforeAChangedDesignIsLost)
         bool hasFile;
         bool changed;
         std::optional<A> answer;   // none: no question
-        bool savedAs;              // a design without a file: the file dialog's answer, else cancelled
+        bool savedAs;   // a design without a file: the file dialog's answer, else cancelled
         bool closes;
         bool savesChange;
     } cases[] = {
@@ -309,8 +308,8 @@ TEST_F(DesignWindow, CloseAsksBeforeAChangedDesignIsLost)
 
         EXPECT_EQ(window->close(), c.closes) << c.name;
         const QString name = c.hasFile ? QLatin1String(c.name) + QStringLiteral(".json") : QStringLiteral("未命名");
-        EXPECT_EQ(dialogs.events, c.answer ? QStringList{QStringLiteral("ask:设计“%1”已修改，是否保存？").arg(name)}
-                                           : QStringList{})
+        EXPECT_EQ(dialogs.events,
+            c.answer ? QStringList {QStringLiteral("ask:设计“%1”已修改，是否保存？").arg(name)} : QStringList {})
             << c.name;
         if (c.hasFile || c.savesChange) {
             EXPECT_EQ(readDesignFile(path).edtanniuzi == u"changed", c.savesChange) << c.name;
@@ -353,8 +352,8 @@ TEST_F(DesignWindow, NewAndOpenAskBeforeChangesAreLost)
 
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
     trigger("N10");
-    EXPECT_EQ(window->readSettings(), SearchBoxSettings{});
-    EXPECT_EQ(readDesignFile(work.file("a.json")), SearchBoxSettings{});
+    EXPECT_EQ(window->readSettings(), SearchBoxSettings {});
+    EXPECT_EQ(readDesignFile(work.file("a.json")), SearchBoxSettings {});
     EXPECT_EQ(dialogs.events.filter(QStringLiteral("ask:")).size(), 3);
 }
 
@@ -448,7 +447,7 @@ TEST_F(DesignWindow, SavingOverAFileChangedElsewhereAsksFirst)
         dialogs.saveAnswers = {elsewhere};
         trigger("N12");
         EXPECT_EQ(dialogs.events.value(0),
-                  QStringLiteral("changed:设计文件“%1.json”在打开或上次保存之后已被修改，是否覆盖？").arg(c.name));
+            QStringLiteral("changed:设计文件“%1.json”在打开或上次保存之后已被修改，是否覆盖？").arg(c.name));
         EXPECT_EQ(readDesignFile(shared).edtanniuzi, QString::fromUtf8(c.overwrites ? "mine" : "theirs"));
         EXPECT_EQ(QFile::exists(elsewhere), c.savesElsewhere);
         EXPECT_EQ(window->designPath(), c.savesElsewhere ? elsewhere : shared);
@@ -463,7 +462,7 @@ TEST_F(DesignWindow, SavingOverAFileChangedElsewhereAsksFirst)
     ASSERT_TRUE(QFile::remove(work.file("overwrite.json")));
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("once more"));
     trigger("N12");
-    EXPECT_EQ(dialogs.events, QStringList{});
+    EXPECT_EQ(dialogs.events, QStringList {});
     EXPECT_EQ(readDesignFile(work.file("overwrite.json")).edtanniuzi, QStringLiteral("once more"));
 }
 
@@ -487,9 +486,9 @@ TEST_F(DesignWindow, RecentDesignsAreKeptMostRecentFirst)
     EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("6"));
     EXPECT_TRUE(recentEntries().first().endsWith(QStringLiteral("/d6.json")));
     EXPECT_EQ(recentEntries().size(), 8);
-    EXPECT_EQ(dialogs.fileDirectories, QStringList{});
+    EXPECT_EQ(dialogs.fileDirectories, QStringList {});
     open(QString());   // the open dialog starts in the design's folder
-    EXPECT_EQ(dialogs.fileDirectories, QStringList{work.path()});
+    EXPECT_EQ(dialogs.fileDirectories, QStringList {work.path()});
 }
 
 TEST_F(DesignWindow, ToolsGiveWhatTheWindowComposesAndCopies)
@@ -532,7 +531,7 @@ TEST_F(DesignWindow, ExtractCopiesTheDesignShownNow)
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
     EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(b));
     EXPECT_EQ(fileBytes(window->previewPath()), previewPageText(ComposeSearchBoxCode(b)).toUtf8());
-    EXPECT_EQ(dialogs.events, QStringList{QStringLiteral("message:代码调试并提取完毕，放置到店铺自定义源码区中吧！")});
+    EXPECT_EQ(dialogs.events, QStringList {QStringLiteral("message:代码调试并提取完毕，放置到店铺自定义源码区中吧！")});
 
     // Unchanged since it was composed: the preview is not written again.
     ASSERT_TRUE(QFile::remove(window->previewPath()));
@@ -548,11 +547,12 @@ TEST_F(DesignWindow, ExtractForACustomAreaKeepsEveryCharacterOfTheCode)
 {
     // As JSON escapes in the design file.
     const QString marks[] = {QStringLiteral("\\u2028"), QStringLiteral("\\u2029"), QStringLiteral("\\uFDD0"),
-                             QStringLiteral("\\uFDD1"), QStringLiteral("\\n"), QStringLiteral("\\r")};
+        QStringLiteral("\\uFDD1"), QStringLiteral("\\n"), QStringLiteral("\\r")};
     for (const QString &mark : marks) {
         SCOPED_TRACE(mark.toStdString());
         const QString path = work.file(QStringLiteral("marked.json"));
-        putFile(path, QStringLiteral(R"({"edtanniuzi": "搜%1索", "cbb2": "%2"})").arg(mark, sceneItems().at(1)).toUtf8());
+        putFile(
+            path, QStringLiteral(R"({"edtanniuzi": "搜%1索", "cbb2": "%2"})").arg(mark, sceneItems().at(1)).toUtf8());
         const ToolRun tool = runTool("searchbox-compose", {"--extract", path});
         ASSERT_EQ(tool.exitCode, 0);
 
@@ -610,7 +610,7 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
 {
     window->show();
     child<QCheckBox>("chkshishi")->click();   // shows the design at once
-    EXPECT_EQ(page(), (PreviewNotice + ComposeSearchBoxCode(SearchBoxSettings{})).toUtf8());
+    EXPECT_EQ(page(), (PreviewNotice + ComposeSearchBoxCode(SearchBoxSettings {})).toUtf8());
     EXPECT_TRUE(QTest::qWaitFor([&] { return showsPreviewFile(); }, 20000));
 
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
@@ -657,13 +657,13 @@ TEST_F(LivePreview, RefreshShowsTheNewPageWhereTheSellerWasReading)
     };
     const Row rows[] = {
         {"box (patched)", [this] { child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找")); },
-         "(document.querySelector('input[type=submit]') || {}).value === '找'", false},
+            "(document.querySelector('input[type=submit]') || {}).value === '找'", false},
         {"custom HTML (reloaded)",
-         [this] {
-             auto *custom = child<QPlainTextEdit>("mmozidingyi");
-             custom->setPlainText(custom->toPlainText() + QStringLiteral("<i id=\"added\"> </i>"));
-         },
-         "!!document.getElementById('added')", true},
+            [this] {
+                auto *custom = child<QPlainTextEdit>("mmozidingyi");
+                custom->setPlainText(custom->toPlainText() + QStringLiteral("<i id=\"added\"> </i>"));
+            },
+            "!!document.getElementById('added')", true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -675,8 +675,7 @@ TEST_F(LivePreview, RefreshShowsTheNewPageWhereTheSellerWasReading)
         child<QLineEdit>("edtzdygao")->setText(QStringLiteral("3000"));   // a tall shop sign
         QSignalSpy loads(view(), &QWebEngineView::loadFinished);
         child<QCheckBox>("chkshishi")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && showsPreviewFile(); },
-                                    20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && showsPreviewFile(); }, 20000));
         ask(QStringLiteral("window.scrollTo(0, 800);"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return scrolledTo() == 800; }, 10000)) << scrolledTo();
 
@@ -691,4 +690,4 @@ TEST_F(LivePreview, RefreshShowsTheNewPageWhereTheSellerWasReading)
     }
 }
 
-} // namespace
+}   // namespace

@@ -42,7 +42,7 @@ protected:
     QTemporaryDir dir;
     QWidget window;
     SearchBoxSettings shown;   // what the window shows
-    DesignDocument document{&window, [this] { return shown; }, [this](const SearchBoxSettings &s) { shown = s; }};
+    DesignDocument document {&window, [this] { return shown; }, [this](const SearchBoxSettings &s) { shown = s; }};
 };
 
 TEST_F(Document, SaveAsksOnlyWhenTheFileOnTheDiskIsAnotherOne)
@@ -55,36 +55,36 @@ TEST_F(Document, SaveAsksOnlyWhenTheFileOnTheDiskIsAnotherOne)
         {"untouched", [](const QString &) {}, false},
         {"removed", [](const QString &path) { QFile::remove(path); }, false},
         {"rewritten in place, same size",
-         [this](const QString &path) {
-             const QDateTime time = modified(path);
-             put(path, "{ }", QIODevice::ReadWrite);   // over the first three bytes
-             setModified(path, time.addSecs(2));
-         },
-         true},
+            [this](const QString &path) {
+                const QDateTime time = modified(path);
+                put(path, "{ }", QIODevice::ReadWrite);   // over the first three bytes
+                setModified(path, time.addSecs(2));
+            },
+            true},
         {"grown, same time",
-         [this](const QString &path) {
-             const QDateTime time = modified(path);
-             put(path, "\n", QIODevice::Append);
-             setModified(path, time);
-         },
-         true},
+            [this](const QString &path) {
+                const QDateTime time = modified(path);
+                put(path, "\n", QIODevice::Append);
+                setModified(path, time);
+            },
+            true},
         {"replaced, same size and time",
-         [this](const QString &path) {
-             const QDateTime time = modified(path);
-             QFile old(path);
-             const QByteArray bytes = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
-             put(path + QStringLiteral(".new"), bytes);
-             setModified(path + QStringLiteral(".new"), time);
-             QFile::remove(path);
-             QFile::rename(path + QStringLiteral(".new"), path);
-         },
-         true},
+            [this](const QString &path) {
+                const QDateTime time = modified(path);
+                QFile old(path);
+                const QByteArray bytes = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
+                put(path + QStringLiteral(".new"), bytes);
+                setModified(path + QStringLiteral(".new"), time);
+                QFile::remove(path);
+                QFile::rename(path + QStringLiteral(".new"), path);
+            },
+            true},
         {"touched", [this](const QString &path) { setModified(path, modified(path).addSecs(-60)); }, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = file(QLatin1String(c.name) + QStringLiteral(".json"));
-        writeDesignFile(path, SearchBoxSettings{});
+        writeDesignFile(path, SearchBoxSettings {});
         document.openFile(path);
         c.change(path);
         shown.edtanniuzi = QStringLiteral("mine");
@@ -96,8 +96,8 @@ TEST_F(Document, SaveAsksOnlyWhenTheFileOnTheDiskIsAnotherOne)
         if (!c.asks) {
             EXPECT_EQ(readDesignFile(path).edtanniuzi, QStringLiteral("mine"));
         }
-        shown = SearchBoxSettings{};
+        shown = SearchBoxSettings {};
     }
 }
 
-} // namespace
+}   // namespace

@@ -28,7 +28,7 @@ protected:
     void put(const QString &name, const QByteArray &content) const { putFile(file(name), content); }
 
     QTemporaryDir tmp;
-    QDir dir{tmp.path()};
+    QDir dir {tmp.path()};
 };
 
 // Every kind of text a seller may type, and a state the window starts in.
@@ -78,7 +78,7 @@ TEST(JsonProblem, UntranslatedReasonsAreQtsOwnWords)
 {
     for (int e = QJsonParseError::UnterminatedObject; e <= QJsonParseError::GarbageAtEnd; ++e) {
         const auto error = QJsonParseError::ParseError(e);
-        EXPECT_EQ(jsonProblem(error), (QJsonParseError{0, error}.errorString())) << e;
+        EXPECT_EQ(jsonProblem(error), (QJsonParseError {0, error}.errorString())) << e;
     }
     // A whole message as a design file's reader gives it.
     try {
@@ -139,25 +139,25 @@ TEST_F(DesignFile, SaveThatCannotReplaceTheTargetLeavesNothingBehind)
 {
     ASSERT_TRUE(dir.mkpath(QStringLiteral("taken.json/inside")));
     try {
-        writeDesignFile(file("taken.json"), SearchBoxSettings{});
+        writeDesignFile(file("taken.json"), SearchBoxSettings {});
         ADD_FAILURE() << "saved over a folder";
     } catch (const FileError &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(file("taken.json"))))
             << e.message().toStdString();
     }
-    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken.json"});
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"taken.json"});
 }
 
 // A save that the disk cannot take (here a file-size limit, as a full disk
 // would) names the file and the system's reason, and keeps the old design.
 TEST_F(DesignFile, SaveThatTheDiskCannotTakeNamesTheFileAndTheReason)
 {
-    writeDesignFile(file("shop.json"), SearchBoxSettings{});
+    writeDesignFile(file("shop.json"), SearchBoxSettings {});
     const QByteArray before = bytes("shop.json");
     SearchBoxSettings large;
     large.mmozidingyi = QString(64 * 1024, u'x');
 
-    rlimit old{};
+    rlimit old {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);   // the write fails with EFBIG instead
     rlimit small = old;
@@ -175,7 +175,7 @@ TEST_F(DesignFile, SaveThatTheDiskCannotTakeNamesTheFileAndTheReason)
     EXPECT_EQ(message, QStringLiteral("Stream write error. Cannot write file \"%1\": %2")
                            .arg(file("shop.json"), QString::fromLocal8Bit(std::strerror(EFBIG))));
     EXPECT_EQ(bytes("shop.json"), before);
-    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"shop.json"});
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"shop.json"});
 }
 
 // A design the seller keeps private, or behind a link (a synced folder, say),
@@ -210,8 +210,8 @@ TEST_F(DesignFile, SavingKeepsTheFilesPermissionsAndLinks)
     writeDesignFile(file("mine.json"), unusualDesign());
     ::umask(umaskBefore);
     EXPECT_EQ(QFile::permissions(file("new.json")) & OwnerGroupOther,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     EXPECT_EQ(QFile::permissions(file("mine.json")) & OwnerGroupOther, ownerOnly);
 }
 
-} // namespace
+}   // namespace

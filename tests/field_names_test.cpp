@@ -39,7 +39,7 @@ bool isField(const QWidget *w)
     if (qobject_cast<const QLineEdit *>(w))
         return !qobject_cast<const QComboBox *>(w->parentWidget());
     return qobject_cast<const QComboBox *>(w) || qobject_cast<const QSlider *>(w)
-           || qobject_cast<const QPlainTextEdit *>(w);
+        || qobject_cast<const QPlainTextEdit *>(w);
 }
 
 // The caption a screen reader gives the field: its accessible name, else the
@@ -107,7 +107,8 @@ TEST_F(FieldNames, EveryFieldHasANameOfItsOwnWithinItsGroupInBothLanguages)
                 << language << ": " << w->objectName().toStdString() << " shares the name " << name.toStdString();
             namesInGroup[group] << name;
         }
-        EXPECT_EQ(fields, 35) << language;   // every field of the window and its three settings tabs, and the zoom switch
+        EXPECT_EQ(fields, 35)
+            << language;   // every field of the window and its three settings tabs, and the zoom switch
     }
 }
 
@@ -119,9 +120,12 @@ TEST_F(FieldNames, AConversionErrorNamesItsField)
         const char *field;
         QString chinese, english;
     } cases[] = {
-        {"edtwenbenkuan", "宽度", "Width"},   {"edtzuosuojin", "左缩进", "Left indent"},
-        {"edtsousuogao", "高度", "Height"},   {"cbbxiankuan", "边线宽", "Border width"},
-        {"edttop", "距顶", "Top"},            {"edtzdygao", "高度", "Height"},
+        {"edtwenbenkuan", "宽度", "Width"},
+        {"edtzuosuojin", "左缩进", "Left indent"},
+        {"edtsousuogao", "高度", "Height"},
+        {"cbbxiankuan", "边线宽", "Border width"},
+        {"edttop", "距顶", "Top"},
+        {"edtzdygao", "高度", "Height"},
     };
     for (const QLocale &locale : {Chinese, English}) {
         for (const Case &c : cases) {
@@ -132,11 +136,12 @@ TEST_F(FieldNames, AConversionErrorNamesItsField)
             else
                 qobject_cast<QLineEdit *>(field)->setText(QStringLiteral("x"));
             child<QAbstractButton>("btn1")->click();
-            const QString expected = locale == Chinese ? c.chinese + QStringLiteral("：“x”不是有效的整数。")
-                                                       : c.english + QStringLiteral(": 'x' is not a valid integer value.");
-            EXPECT_EQ(dialogs.errors(), QStringList{expected}) << c.field;
+            const QString expected = locale == Chinese
+                                       ? c.chinese + QStringLiteral("：“x”不是有效的整数。")
+                                       : c.english + QStringLiteral(": 'x' is not a valid integer value.");
+            EXPECT_EQ(dialogs.errors(), QStringList {expected}) << c.field;
         }
     }
 }
 
-} // namespace
+}   // namespace

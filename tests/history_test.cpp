@@ -58,25 +58,26 @@ TEST_F(History, EachKindOfStepIsUndoneAndRedoneWhole)
     const Step steps[] = {
         {"a burst of typing in one field", [&] { typeInto("edtanniuzi", QStringLiteral("abc")); }},
         {"a slider movement",
-         [&] {
-             auto *slider = child<QSlider>("trckbrtop");
-             slider->setFocus();
-             for (int i = 0; i < 3; ++i)
-                 QTest::keyClick(slider, Qt::Key_Right);
-         }},
-        {"a drag on the preview", [&] { child<QWebEngineView>("ewbcr2")->findChild<PreviewBoxDrag *>()->moveTo(30, 40); }},
+            [&] {
+                auto *slider = child<QSlider>("trckbrtop");
+                slider->setFocus();
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(slider, Qt::Key_Right);
+            }},
+        {"a drag on the preview",
+            [&] { child<QWebEngineView>("ewbcr2")->findChild<PreviewBoxDrag *>()->moveTo(30, 40); }},
         {"a colour chosen",
-         [&] {
-             dialogs.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
-             QTest::mouseDClick(field("edtwenbenbgs"), Qt::LeftButton);
-         }},
+            [&] {
+                dialogs.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
+                QTest::mouseDClick(field("edtwenbenbgs"), Qt::LeftButton);
+            }},
         {"a preset chosen", [&] { child<QComboBox>("cbbsousuostyle")->setCurrentIndex(3); }},
         {"a hot-word place", [&] { child<QAbstractButton>("rb2")->click(); }},
         {"新建",
-         [&] {
-             dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
-             trigger("N10");
-         }},
+            [&] {
+                dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
+                trigger("N10");
+            }},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
@@ -143,10 +144,10 @@ TEST_F(History, EditMenuOffersUndoRedoComposeAndExtractWithTheirKeys)
     QStringList entries;
     for (QAction *a : child<QMenu>("N30")->actions())
         entries << a->text();
-    EXPECT_EQ(entries, (QStringList{"撤销", "重做", "", "调试", "提取"}));
-    EXPECT_EQ(child<QAction>("N31")->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+    EXPECT_EQ(entries, (QStringList {"撤销", "重做", "", "调试", "提取"}));
+    EXPECT_EQ(child<QAction>("N31")->shortcuts(), QList<QKeySequence> {QKeySequence("Ctrl+Z")});
     EXPECT_EQ(child<QAction>("N32")->shortcuts(),
-              (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+        (QList<QKeySequence> {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_EQ(child<QAction>("N33")->shortcut(), QKeySequence("F5"));
     EXPECT_EQ(child<QAction>("N34")->shortcut(), QKeySequence("Ctrl+E"));
     for (const char *button : {"btn1", "btntiqu"})
@@ -173,20 +174,20 @@ TEST_F(History, SliderHandlesFollowTheNumbersWithoutChangingThem)
         {"typed above the range", [&] { field("edttop")->setText(QStringLiteral("999")); }, "999", "0", 150, 0},
         {"opened", [&] { window->openDesign(path); }, "75", "752", 75, 752},
         {"undone",
-         [&] {
-             window->openDesign(path);
-             field("edtleft")->setText(QStringLiteral("5"));
-             settle();
-             trigger("N31");
-         },
-         "75", "752", 75, 752},
+            [&] {
+                window->openDesign(path);
+                field("edtleft")->setText(QStringLiteral("5"));
+                settle();
+                trigger("N31");
+            },
+            "75", "752", 75, 752},
         // A preset changes the widths, and with them the left handle's range.
         {"preset",
-         [&] {
-             field("edtleft")->setText(QStringLiteral("600"));
-             child<QComboBox>("cbbsousuostyle")->setCurrentIndex(1);
-         },
-         "0", "600", 0, -1},
+            [&] {
+                field("edtleft")->setText(QStringLiteral("600"));
+                child<QComboBox>("cbbsousuostyle")->setCurrentIndex(1);
+            },
+            "0", "600", 0, -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,4 +210,4 @@ TEST_F(History, SliderHandlesFollowTheNumbersWithoutChangingThem)
     EXPECT_EQ(field("edtleft")->text(), QStringLiteral("753"));
 }
 
-} // namespace
+}   // namespace

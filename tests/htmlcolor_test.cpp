@@ -16,4 +16,4 @@ TEST(HtmlColour, SixUpperCaseDigitsRedGreenBlue)
     EXPECT_EQ(HexColorToHtmlColor(0x0A0B0C), QStringLiteral("#0C0B0A"));
 }
 
-} // namespace
+}   // namespace

@@ -83,8 +83,8 @@ TEST(Catalogue, TheCheckFindsUnfinishedTextsOnly)
 </TS>
 )");
     file.close();
-    EXPECT_EQ(untranslated(ts, Needs::NonChineseTexts),
-              QStringList({"Tool: new text", "Tool: guessed", "Tool: empty"}));
+    EXPECT_EQ(
+        untranslated(ts, Needs::NonChineseTexts), QStringList({"Tool: new text", "Tool: guessed", "Tool: empty"}));
     EXPECT_EQ(untranslated(ts, Needs::ChineseTexts), QStringList({"Tool: 窗口"}));
 }
 
@@ -109,8 +109,8 @@ TEST(Catalogue, EveryTextHasItsTranslation)
         ASSERT_TRUE(QFile::copy(QStringLiteral(TRANSLATIONS_DIR "/") + QLatin1String(c.file), copies.last()));
     }
     QProcess lupdate;
-    lupdate.start(QStringLiteral(LUPDATE), QStringList{QStringLiteral("-locations"), QStringLiteral("none"),
-                                                        QStringLiteral("@" TEXT_SOURCES), QStringLiteral("-ts")}
+    lupdate.start(QStringLiteral(LUPDATE), QStringList {QStringLiteral("-locations"), QStringLiteral("none"),
+                                               QStringLiteral("@" TEXT_SOURCES), QStringLiteral("-ts")}
                                                + copies);
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
@@ -138,19 +138,19 @@ TEST(ToolLanguage, MessagesFollowTheLocale)
         {"searchbox-compose", {}, badHeight, {"LANG=POSIX", "LANGUAGE=zh_CN"}, "'15o' is not a valid integer value.\n"},
         {"searchbox-compose", {}, badHeight, {"LANG=en_US.UTF-8"}, "'15o' is not a valid integer value.\n"},
         {"searchbox-compose", {}, badHeight, {"LANG=zh_CN.UTF-8", "LANGUAGE=en"},
-         "'15o' is not a valid integer value.\n"},
+            "'15o' is not a valid integer value.\n"},
         {"searchbox-compose", {}, R"({"chk2": "yes"})", {"LANG=zh_CN.UTF-8"},
-         "searchbox-compose: 设置“chk2”必须是 true 或 false\n"},
+            "searchbox-compose: 设置“chk2”必须是 true 或 false\n"},
         {"searchbox-compose", {}, R"({"chk2": "yes"})", {"LANG=C"},
-         "searchbox-compose: setting \"chk2\" must be true or false\n"},
+            "searchbox-compose: setting \"chk2\" must be true or false\n"},
         {"banner-convert", {"--edition", "tmall", "--height", "4x"}, "<p>", {"LANG=zh_CN.UTF-8"},
-         "“4x”不是有效的整数。\n"},
+            "“4x”不是有效的整数。\n"},
         {"banner-convert", {"--edition", "tmall", "--width", "x"}, "<p>", {"LANG=zh_CN.UTF-8"},
-         "“x”不是有效的小数。\n"},
+            "“x”不是有效的小数。\n"},
         {"banner-convert", {"--edition", "tmall", "--width", "x"}, "<p>", {"LANG=C"},
-         "'x' is not a valid floating point value.\n"},
+            "'x' is not a valid floating point value.\n"},
         {"banner-convert", {"--edition", "tmall", "/nonexistent/page.html"}, {}, {"LANG=zh_CN.UTF-8"},
-         "banner-convert: 无法打开“/nonexistent/page.html”："},
+            "banner-convert: 无法打开“/nonexistent/page.html”："},
     };
     for (const Case &c : cases) {
         QStringList environment = c.environment;
@@ -167,4 +167,4 @@ TEST(ToolLanguage, MessagesFollowTheLocale)
     }
 }
 
-} // namespace
+}   // namespace

@@ -24,7 +24,7 @@ struct TextCase {
     const char16_t *textForm;
 };
 
-class SetText : public ::testing::TestWithParam<TextCase> {};
+class SetText : public ::testing::TestWithParam<TextCase> { };
 
 TEST_P(SetText, SplitsAtEveryKindOfBreakAndNormalisesToCrLf)
 {
@@ -35,23 +35,20 @@ TEST_P(SetText, SplitsAtEveryKindOfBreakAndNormalisesToCrLf)
     EXPECT_EQ(list.text(), QString::fromUtf16(c.textForm));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SetText, ::testing::Values(
-    TextCase{u"", {}, u""},
-    TextCase{u"\r\n", {""}, u"\r\n"},
-    TextCase{u"a", {"a"}, u"a\r\n"},
-    TextCase{u"a\nb", {"a", "b"}, u"a\r\nb\r\n"},
-    TextCase{u"a\rb\n\nc", {"a", "b", "", "c"}, u"a\r\nb\r\n\r\nc\r\n"},
-    TextCase{u"a\n\r", {"a", ""}, u"a\r\n\r\n"},              // LF then CR: two breaks
-    TextCase{u"a\r\nb\r\n", {"a", "b"}, u"a\r\nb\r\n"},      // already canonical
-    TextCase{u"a\r\nb", {"a", "b"}, u"a\r\nb\r\n"},          // canonical but for the end
-    TextCase{u"\r", {""}, u"\r\n"},
-    TextCase{u"\n\n", {"", ""}, u"\r\n\r\n"}));
+INSTANTIATE_TEST_SUITE_P(Cases, SetText,
+    ::testing::Values(TextCase {u"", {}, u""}, TextCase {u"\r\n", {""}, u"\r\n"}, TextCase {u"a", {"a"}, u"a\r\n"},
+        TextCase {u"a\nb", {"a", "b"}, u"a\r\nb\r\n"},
+        TextCase {u"a\rb\n\nc", {"a", "b", "", "c"}, u"a\r\nb\r\n\r\nc\r\n"},
+        TextCase {u"a\n\r", {"a", ""}, u"a\r\n\r\n"},   // LF then CR: two breaks
+        TextCase {u"a\r\nb\r\n", {"a", "b"}, u"a\r\nb\r\n"},   // already canonical
+        TextCase {u"a\r\nb", {"a", "b"}, u"a\r\nb\r\n"},   // canonical but for the end
+        TextCase {u"\r", {""}, u"\r\n"}, TextCase {u"\n\n", {"", ""}, u"\r\n\r\n"}));
 
 TEST(LineList, NulEndsTheText)
 {
     LineList list;
     list.setText(QString::fromUtf16(u"ab\r\nc\0d\r\n", 9));
-    EXPECT_EQ(itemsOf(list), (QStringList{"ab", "c"}));
+    EXPECT_EQ(itemsOf(list), (QStringList {"ab", "c"}));
     EXPECT_EQ(list.text(), QStringLiteral("ab\r\nc\r\n"));
 
     list.setText(QString::fromUtf16(u"\0x", 2));
@@ -73,10 +70,10 @@ TEST(LineList, AddKeepsTheLineWholeAndSetTextStartsAfresh)
     // Reading a list's text into another one splits the embedded break.
     LineList other;
     other.setText(list.text());
-    EXPECT_EQ(itemsOf(other), (QStringList{"one", "", "two", "lines"}));
+    EXPECT_EQ(itemsOf(other), (QStringList {"one", "", "two", "lines"}));
 
     other.setText("x");
-    EXPECT_EQ(itemsOf(other), QStringList{"x"});
+    EXPECT_EQ(itemsOf(other), QStringList {"x"});
 }
 
 struct DelimitedCase {
@@ -84,7 +81,7 @@ struct DelimitedCase {
     QStringList items;
 };
 
-class DelimitedText : public ::testing::TestWithParam<DelimitedCase> {};
+class DelimitedText : public ::testing::TestWithParam<DelimitedCase> { };
 
 TEST_P(DelimitedText, SplitsAtFullWidthCommaAndBlanks)
 {
@@ -93,36 +90,33 @@ TEST_P(DelimitedText, SplitsAtFullWidthCommaAndBlanks)
     EXPECT_EQ(itemsOf(list), GetParam().items);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DelimitedText, ::testing::Values(
-    DelimitedCase{u"a，b", {"a", "b"}},
-    DelimitedCase{u"a，", {"a", ""}},                    // trailing delimiter: one more empty item
-    DelimitedCase{u"a， ", {"a"}},                       // ... unless anything follows it
-    DelimitedCase{u"a，\r\n", {"a"}},
-    DelimitedCase{u"a，，b", {"a", "", "b"}},
-    DelimitedCase{u"，a", {"", "a"}},
-    DelimitedCase{u"a b", {"a", "b"}},                    // a blank separates too
-    DelimitedCase{u"a ，b", {"a", "b"}},
-    DelimitedCase{u"a\tb\r\nc", {"a", "b", "c"}},         // tabs and line breaks are blanks
-    DelimitedCase{u"a,b", {"a,b"}},                       // ASCII comma is no delimiter
-    DelimitedCase{u"a、b", {"a、b"}},                      // nor is the ideographic comma
-    DelimitedCase{u"a\u3000b", {"a\u3000b"}},             // full-width space is no blank
-    DelimitedCase{u" \r\n \t", {}},
-    DelimitedCase{u"", {}},
-    DelimitedCase{u"\"a b，c\"，d", {"a b，c", "d"}},      // quoted: keeps blanks and delimiters
-    DelimitedCase{u"\"say \"\"hi\"\"\"", {"say \"hi\""}}, // doubled quote stands for one
-    DelimitedCase{u"\"\"", {""}},
-    DelimitedCase{u"\"ab\"c，d", {"ab", "c", "d"}},        // text after the closing quote is its own item
-    DelimitedCase{u"\"line1\r\nline2\"", {"line1\r\nline2"}},
-    DelimitedCase{u"x，\"open to the end， \"\"q\"\" ", {"x", "open to the end， \"q\" "}},
-    DelimitedCase{u"a\u0301，b", {"a\u0301", "b"}},       // a combining mark stays with its letter
-    DelimitedCase{u"\U0001F600，b", {"\U0001F600", "b"}}, // a surrogate pair is one character
-    DelimitedCase{u"a，\u0301", {"a", ""}}));             // the delimiter carries the mark: it is last
+INSTANTIATE_TEST_SUITE_P(Cases, DelimitedText,
+    ::testing::Values(DelimitedCase {u"a，b", {"a", "b"}},
+        DelimitedCase {u"a，", {"a", ""}},   // trailing delimiter: one more empty item
+        DelimitedCase {u"a， ", {"a"}},   // ... unless anything follows it
+        DelimitedCase {u"a，\r\n", {"a"}}, DelimitedCase {u"a，，b", {"a", "", "b"}}, DelimitedCase {u"，a", {"", "a"}},
+        DelimitedCase {u"a b", {"a", "b"}},   // a blank separates too
+        DelimitedCase {u"a ，b", {"a", "b"}},
+        DelimitedCase {u"a\tb\r\nc", {"a", "b", "c"}},   // tabs and line breaks are blanks
+        DelimitedCase {u"a,b", {"a,b"}},   // ASCII comma is no delimiter
+        DelimitedCase {u"a、b", {"a、b"}},   // nor is the ideographic comma
+        DelimitedCase {u"a\u3000b", {"a\u3000b"}},   // full-width space is no blank
+        DelimitedCase {u" \r\n \t", {}}, DelimitedCase {u"", {}},
+        DelimitedCase {u"\"a b，c\"，d", {"a b，c", "d"}},   // quoted: keeps blanks and delimiters
+        DelimitedCase {u"\"say \"\"hi\"\"\"", {"say \"hi\""}},   // doubled quote stands for one
+        DelimitedCase {u"\"\"", {""}},
+        DelimitedCase {u"\"ab\"c，d", {"ab", "c", "d"}},   // text after the closing quote is its own item
+        DelimitedCase {u"\"line1\r\nline2\"", {"line1\r\nline2"}},
+        DelimitedCase {u"x，\"open to the end， \"\"q\"\" ", {"x", "open to the end， \"q\" "}},
+        DelimitedCase {u"a\u0301，b", {"a\u0301", "b"}},   // a combining mark stays with its letter
+        DelimitedCase {u"\U0001F600，b", {"\U0001F600", "b"}},   // a surrogate pair is one character
+        DelimitedCase {u"a，\u0301", {"a", ""}}));   // the delimiter carries the mark: it is last
 
 TEST(LineList, DelimitedTextStopsAtNul)
 {
     LineList list;
     list.setDelimitedText(QString::fromUtf16(u"a，b\0，c", 6), QChar(u'\uFF0C'));
-    EXPECT_EQ(itemsOf(list), (QStringList{"a", "b"}));
+    EXPECT_EQ(itemsOf(list), (QStringList {"a", "b"}));
 }
 
 TEST(LineList, UnclosedQuoteOfAnyLengthRunsToTheEnd)
@@ -143,14 +137,25 @@ TEST(LineBreaks, MemoConversionsRewriteOnlyTheBreaks)
         const char16_t *in, *out;
     };
     const Case intoControl[] = {
-        {u"", u""}, {u"a", u"a"}, {u"a\r\nb", u"a\nb"}, {u"a\rb", u"a\nb"}, {u"a\nb", u"a\nb"},
-        {u"\r\r\n\n\r", u"\n\n\n\n"}, {u"\n\r", u"\n\n"}, {u"a\u2029b\u00A0", u"a\u2029b\u00A0"},
+        {u"", u""},
+        {u"a", u"a"},
+        {u"a\r\nb", u"a\nb"},
+        {u"a\rb", u"a\nb"},
+        {u"a\nb", u"a\nb"},
+        {u"\r\r\n\n\r", u"\n\n\n\n"},
+        {u"\n\r", u"\n\n"},
+        {u"a\u2029b\u00A0", u"a\u2029b\u00A0"},
     };
     for (const Case &c : intoControl)
-        EXPECT_EQ(withLfBreaks(QString::fromUtf16(c.in)), QString::fromUtf16(c.out)) << QString::fromUtf16(c.in).toStdString();
+        EXPECT_EQ(withLfBreaks(QString::fromUtf16(c.in)), QString::fromUtf16(c.out))
+            << QString::fromUtf16(c.in).toStdString();
     const Case outOfDocument[] = {
-        {u"", u""}, {u"a", u"a"}, {u"a\u2029b", u"a\r\nb"}, {u"a\u2028b", u"a\r\nb"},
-        {u"\u2029\u2028\u2029", u"\r\n\r\n\r\n"}, {u"a\r\nb\u00A0", u"a\r\nb\u00A0"},
+        {u"", u""},
+        {u"a", u"a"},
+        {u"a\u2029b", u"a\r\nb"},
+        {u"a\u2028b", u"a\r\nb"},
+        {u"\u2029\u2028\u2029", u"\r\n\r\n\r\n"},
+        {u"a\r\nb\u00A0", u"a\r\nb\u00A0"},
     };
     for (const char16_t *text : {u"", u"a", u"a\r\nb", u"a\rb\n", u"\n\r", u"\r\r\n\n"})
         EXPECT_EQ(sizeWithCrLfBreaks(QString::fromUtf16(text)), withCrLfBreaks(QString::fromUtf16(text)).size());
@@ -167,4 +172,4 @@ TEST(LineBreaks, MemoConversionsRewriteOnlyTheBreaks)
     EXPECT_EQ(withLfBreaks(expected), QString(lines).replace(QChar::ParagraphSeparator, u'\n'));
 }
 
-} // namespace
+}   // namespace

@@ -56,7 +56,7 @@ protected:
 TEST_F(MainWindow, StartsWithEveryDefault)
 {
     create();
-    EXPECT_EQ(window->readSettings(), SearchBoxSettings{});
+    EXPECT_EQ(window->readSettings(), SearchBoxSettings {});
     EXPECT_EQ(window->composedCode(), QString());
     EXPECT_TRUE(dialogs.messages.empty());
 
@@ -72,14 +72,15 @@ TEST_F(MainWindow, StartsWithEveryDefault)
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentWidget()->objectName(), QStringLiteral("rztbshtyulan"));
     // The handles' ranges follow the default sizes: the area's height, and its
     // width less the box's.
-    for (const auto &[name, maximum] : {std::pair{"trckbrtop", 150}, std::pair{"trckbrleft", 690}}) {
+    for (const auto &[name, maximum] : {std::pair {"trckbrtop", 150}, std::pair {"trckbrleft", 690}}) {
         EXPECT_EQ(child<QSlider>(name)->minimum(), 0);
         EXPECT_EQ(child<QSlider>(name)->maximum(), maximum);
         EXPECT_EQ(child<QSlider>(name)->value(), 0);
     }
     EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("index.html")));
     // The caption, then the name of a design that has no file yet.
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvisk搜索框助手 [ V3.0.0.1 ]——Brellum 出品，装修更简单 - 未命名[*]"));
+    EXPECT_EQ(
+        window->windowTitle(), QStringLiteral("Tarvisk搜索框助手 [ V3.0.0.1 ]——Brellum 出品，装修更简单 - 未命名[*]"));
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_FALSE(window->windowIcon().isNull());
     // The image-space view is made when its tab is first shown, and shows nothing yet.
@@ -103,7 +104,8 @@ TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
     EXPECT_EQ(window->composedCode(), code);
     // A name of the window's own, where yulan.html would be.
     EXPECT_EQ(QFileInfo(page()).absolutePath(), work->path());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^yulan-\\w{6}\\.html$")).match(QFileInfo(page()).fileName()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^yulan-\\w{6}\\.html$")).match(QFileInfo(page()).fileName()).hasMatch())
         << page().toStdString();
     EXPECT_EQ(pageBytes(), (PreviewNotice + code).toUtf8());
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentWidget()->objectName(), QStringLiteral("rztbshtyulan"));
@@ -143,8 +145,8 @@ TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
     // The custom area's width is read as the banner reads it.
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("40"));
     child<QLineEdit>("edtzdygao")->setText(QStringLiteral("150"));
-    for (const auto &[width, error] : {std::pair{"１９２０", "宽度: '１９２０' is not a valid floating point value."},
-                                       {"-950", "宽度: '-950' is not a positive size."}}) {
+    for (const auto &[width, error] : {std::pair {"１９２０", "宽度: '１９２０' is not a valid floating point value."},
+             {"-950", "宽度: '-950' is not a positive size."}}) {
         dialogs.messages.clear();
         child<QLineEdit>("edtzdykuan")->setText(QString::fromUtf8(width));
         compose();
@@ -169,7 +171,7 @@ TEST_F(MainWindow, CodeLargerThanTheLimitIsReportedAndChangesNothing)
     child<QPlainTextEdit>("mmoreci")->setPlainText(QStringList(3000, QStringLiteral("词")).join(u'\uFF0C'));
     child<QAbstractButton>("rb1")->click();
     compose();
-    EXPECT_EQ(dialogs.errors(), QStringList{"The search-box code would be larger than 256 MiB."});
+    EXPECT_EQ(dialogs.errors(), QStringList {"The search-box code would be larger than 256 MiB."});
     EXPECT_EQ(window->composedCode(), before);
     EXPECT_FALSE(QFile::exists(page()));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("seller's clipboard"));
@@ -207,9 +209,9 @@ TEST_F(MainWindow, PreviewThatCannotBeWrittenKeepsTheCodeAndTheView)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(taken)))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(SearchBoxSettings{}));
+    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(SearchBoxSettings {}));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
-    EXPECT_EQ(QDir(work->path()).entryList(QDir::Files), QStringList{"search.db"});   // no leftovers
+    EXPECT_EQ(QDir(work->path()).entryList(QDir::Files), QStringList {"search.db"});   // no leftovers
 }
 
 TEST_F(MainWindow, ClosingDeletesThePreviewSilently)
@@ -252,7 +254,8 @@ TEST_F(MainWindow, EachWindowKeepsToItsOwnPreviewFile)
     const QString mine = page(), theirs = other->previewPath();
     ASSERT_NE(mine, theirs);
     EXPECT_EQ(QFileInfo(theirs).absolutePath(), work->path());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return child<QWebEngineView>("ewbcr2")->url() == QUrl::fromLocalFile(mine); }, 20000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return child<QWebEngineView>("ewbcr2")->url() == QUrl::fromLocalFile(mine); }, 20000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return childOf<QWebEngineView>(other.get(), "ewbcr2")->url() == QUrl::fromLocalFile(theirs); }, 20000));
 
@@ -267,7 +270,7 @@ TEST_F(MainWindow, EachWindowKeepsToItsOwnPreviewFile)
     other->close();
     EXPECT_FALSE(QFile::exists(theirs));
     EXPECT_EQ(fileBytes("yulan.html"), sellers);
-    EXPECT_EQ(QDir(work->path()).entryList(QDir::Files), (QStringList{"search.db", "yulan.html"}));
+    EXPECT_EQ(QDir(work->path()).entryList(QDir::Files), (QStringList {"search.db", "yulan.html"}));
     EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 
@@ -283,7 +286,8 @@ TEST_F(MainWindow, DoubleClickEmptiesBothMemos)
     child<QAbstractButton>("rb1")->click();
     compose();
     EXPECT_TRUE(window->composedCode().contains(
-        QStringLiteral(R"(target="_blank"><div style="line-height:40px;font-size:14px;"></div>)" "\r\n")));
+        QStringLiteral(R"(target="_blank"><div style="line-height:40px;font-size:14px;"></div>)"
+                       "\r\n")));
 }
 
 TEST_F(MainWindow, MemosKeepEveryCharacterAndUseCrLf)
@@ -293,7 +297,8 @@ TEST_F(MainWindow, MemosKeepEveryCharacterAndUseCrLf)
     child<QPlainTextEdit>("mmozidingyi")->setPlainText(QStringLiteral("<p>a\u00A0b</p>\n<p>c</p>"));
     EXPECT_EQ(window->readSettings().mmozidingyi, html);
     compose();
-    EXPECT_TRUE(window->composedCode().contains(html + QStringLiteral("</div>"))) << window->composedCode().toStdString();
+    EXPECT_TRUE(window->composedCode().contains(html + QStringLiteral("</div>")))
+        << window->composedCode().toStdString();
 }
 
 TEST_F(MainWindow, HotWordRadioButtonsFormOneGroup)
@@ -323,7 +328,7 @@ protected:
     {
         QStringList texts;
         for (const char *name : {"edtwenbenbg", "edtanniubg", "edtwenbenkuan", "edtanniukuan", "edtsousuogao",
-                                 "edtanniuzi", "edtzuosuojin"})
+                 "edtanniuzi", "edtzuosuojin"})
             texts << child<QLineEdit>(name)->text();
         texts << child<QComboBox>("cbbxiankuan")->currentText();
         return texts;
@@ -346,14 +351,14 @@ TEST_F(Presets, ChoosingAStyleFillsItsSettingsAndTurnsTheBorderOff)
     child<QComboBox>("cbbxiankuan")->setEditText(QStringLiteral("3"));
     choose(7);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(styleTexts(), (QStringList{"none", "none", "200", "70", "40", "搜索", "10", "0"}));
+    EXPECT_EQ(styleTexts(), (QStringList {"none", "none", "200", "70", "40", "搜索", "10", "0"}));
     EXPECT_EQ(child<QComboBox>("cbbsousuostyle")->currentText(), QStringLiteral("无图片"));
 
     choose(0);
     const QStringList red = styleTexts();
     EXPECT_TRUE(red[0].startsWith(QStringLiteral("data:image/svg+xml;base64,")));
     EXPECT_TRUE(red[1].startsWith(QStringLiteral("data:image/svg+xml;base64,")));
-    EXPECT_EQ(red.mid(2), (QStringList{"220", "70", "34", "搜索", "10", "0"}));
+    EXPECT_EQ(red.mid(2), (QStringList {"220", "70", "34", "搜索", "10", "0"}));
 
     // Edited values come back when the style is chosen again; the rest stays.
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("x"));
@@ -391,7 +396,7 @@ TEST_F(Presets, TypingCompletesToAStyleOtherTextLoadsNothing)
     child<QComboBox>("cbbxiankuan")->setEditText(QStringLiteral("1"));
     dialogs.clear();
     box->setEditText(QStringLiteral("自己的样式"));
-    EXPECT_EQ(dialogs.errors(), QStringList{"No SQL statement provided."});
+    EXPECT_EQ(dialogs.errors(), QStringList {"No SQL statement provided."});
     EXPECT_EQ(styleTexts(), defaults);
 }
 
@@ -401,13 +406,13 @@ TEST_F(Presets, MissingDatabaseIsReportedAtStartAndEachChoiceUntilPutInPlace)
     work = std::make_unique<WorkDir>(false);
     create();
     const QString missing = QStringLiteral("Database \"%1\" does not exist.").arg(work->databasePath());
-    EXPECT_EQ(dialogs.errors(), QStringList{missing});
+    EXPECT_EQ(dialogs.errors(), QStringList {missing});
     // The start page is loaded all the same.
     EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QStringLiteral("index.html")));
 
     dialogs.clear();
     choose(7);
-    EXPECT_EQ(dialogs.errors(), QStringList{missing});
+    EXPECT_EQ(dialogs.errors(), QStringList {missing});
     EXPECT_EQ(styleTexts(), defaults);
     EXPECT_FALSE(QFile::exists(work->databasePath()));   // never created
 
@@ -423,12 +428,12 @@ TEST_F(Presets, MissingDatabaseIsReportedAtStartAndEachChoiceUntilPutInPlace)
 // makes of it.
 struct BrokenDatabase {
     const char *name;
-    const char *sql;         // a change to the good database, or
-    qint64 damageAt;         // where one byte of the good database is overwritten, or (both unset)
-    QByteArray content;      // the file's bytes
-    int position;            // the style chosen
-    QString atStart;         // the error at start, or none
-    QString atChoice;        // the error when the style is chosen; none: it loads, with an empty caption
+    const char *sql;   // a change to the good database, or
+    qint64 damageAt;   // where one byte of the good database is overwritten, or (both unset)
+    QByteArray content;   // the file's bytes
+    int position;   // the style chosen
+    QString atStart;   // the error at start, or none
+    QString atChoice;   // the error when the style is chosen; none: it loads, with an empty caption
 };
 
 void PrintTo(const BrokenDatabase &c, std::ostream *os)
@@ -436,7 +441,7 @@ void PrintTo(const BrokenDatabase &c, std::ostream *os)
     *os << c.name;
 }
 
-class BrokenDatabases : public Presets, public ::testing::WithParamInterface<BrokenDatabase> {};
+class BrokenDatabases : public Presets, public ::testing::WithParamInterface<BrokenDatabase> { };
 
 TEST_P(BrokenDatabases, AreReportedAndChangeNoSetting)
 {
@@ -455,7 +460,7 @@ TEST_P(BrokenDatabases, AreReportedAndChangeNoSetting)
         f.write(c.content);
     }
     create();
-    EXPECT_EQ(dialogs.errors(), c.atStart.isEmpty() ? QStringList() : QStringList{c.atStart});
+    EXPECT_EQ(dialogs.errors(), c.atStart.isEmpty() ? QStringList() : QStringList {c.atStart});
     dialogs.clear();
     choose(c.position);
     if (c.atChoice.isEmpty()) {
@@ -463,7 +468,7 @@ TEST_P(BrokenDatabases, AreReportedAndChangeNoSetting)
         EXPECT_EQ(styleTexts()[5], QString());
         return;
     }
-    EXPECT_EQ(dialogs.errors(), QStringList{c.atChoice});
+    EXPECT_EQ(dialogs.errors(), QStringList {c.atChoice});
     EXPECT_EQ(styleTexts(), defaults);
 
     // Put a good database in place: the next choice works without a restart.
@@ -483,16 +488,16 @@ const QString Malformed = QStringLiteral(
     "database disk image is malformed\n*** in database main ***\nPage 2: btreeInitPage() returns error code 11\n"
     "Page 3 is never used\nPage 4 is never used.");
 
-INSTANTIATE_TEST_SUITE_P(Files, BrokenDatabases, ::testing::Values(
-    BrokenDatabase{"TextFile", nullptr, -1, "this is a text file, not a database\n", 3, "file is not a database.",
-                   "file is not a database."},
-    BrokenDatabase{"EmptyFile", nullptr, -1, "", 3, "", "no such table: search."},
-    BrokenDatabase{"DamagedPage", nullptr, 4096, {}, 3, Malformed, Malformed},
-    BrokenDatabase{"MissingColumn", "ALTER TABLE search DROP COLUMN mzi", -1, {}, 7, "",
-                   "unqry1: Field 'mzi' not found."},
-    BrokenDatabase{"KeyWithoutRow", "DELETE FROM search WHERE mstyle = 'wu'", -1, {}, 7, "",
-                   QStringLiteral("The preset style \"无图片\" (wu) is not in the preset database.")},
-    BrokenDatabase{"NullCaption", "UPDATE search SET mzi = NULL WHERE mstyle = 'lan'", -1, {}, 4, "", ""}),
+INSTANTIATE_TEST_SUITE_P(Files, BrokenDatabases,
+    ::testing::Values(BrokenDatabase {"TextFile", nullptr, -1, "this is a text file, not a database\n", 3,
+                          "file is not a database.", "file is not a database."},
+        BrokenDatabase {"EmptyFile", nullptr, -1, "", 3, "", "no such table: search."},
+        BrokenDatabase {"DamagedPage", nullptr, 4096, {}, 3, Malformed, Malformed},
+        BrokenDatabase {
+            "MissingColumn", "ALTER TABLE search DROP COLUMN mzi", -1, {}, 7, "", "unqry1: Field 'mzi' not found."},
+        BrokenDatabase {"KeyWithoutRow", "DELETE FROM search WHERE mstyle = 'wu'", -1, {}, 7, "",
+            QStringLiteral("The preset style \"无图片\" (wu) is not in the preset database.")},
+        BrokenDatabase {"NullCaption", "UPDATE search SET mzi = NULL WHERE mstyle = 'lan'", -1, {}, 4, "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Presets, LockedDatabaseFailsAtOnce)
@@ -502,7 +507,7 @@ TEST_F(Presets, LockedDatabaseFailsAtOnce)
     ASSERT_EQ(sqlite3_open(work->databasePath().toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     choose(3);
-    EXPECT_EQ(dialogs.errors(), QStringList{"database is locked."});
+    EXPECT_EQ(dialogs.errors(), QStringList {"database is locked."});
     EXPECT_EQ(styleTexts(), defaults);
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -513,4 +518,4 @@ TEST_F(Presets, LockedDatabaseFailsAtOnce)
     EXPECT_EQ(styleTexts()[5], QStringLiteral("找一找"));
 }
 
-} // namespace
+}   // namespace

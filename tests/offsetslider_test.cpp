@@ -37,4 +37,4 @@ TEST(OffsetSliders, FirstBadSizeInTheOrderWidthTextInputButtonIndent)
     }
 }
 
-} // namespace
+}   // namespace

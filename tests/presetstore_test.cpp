@@ -24,13 +24,13 @@ protected:
         char *error = nullptr;
         // 1 KiB pages, so the table is page 2 and its two rows are cells 0 and 1.
         EXPECT_EQ(sqlite3_exec(db,
-                               "PRAGMA page_size = 1024;"
-                               "CREATE TABLE search (mstyle TEXT NOT NULL, mleft TEXT, mright TEXT, mleftwidth INTEGER,"
-                               "  mrightwidth INTEGER, mheight INTEGER, mzi TEXT, mzuo INTEGER);"
-                               "INSERT INTO search VALUES ('hong', 'red.png', 'go.png', 220, 70, 34, '搜索', 10);"
-                               "INSERT INTO search VALUES ('wu', 'none', 'none', 200, 70, 40, NULL, 12);",
-                               nullptr, nullptr, &error),
-                  SQLITE_OK)
+                      "PRAGMA page_size = 1024;"
+                      "CREATE TABLE search (mstyle TEXT NOT NULL, mleft TEXT, mright TEXT, mleftwidth INTEGER,"
+                      "  mrightwidth INTEGER, mheight INTEGER, mzi TEXT, mzuo INTEGER);"
+                      "INSERT INTO search VALUES ('hong', 'red.png', 'go.png', 220, 70, 34, '搜索', 10);"
+                      "INSERT INTO search VALUES ('wu', 'none', 'none', 200, 70, 40, NULL, 12);",
+                      nullptr, nullptr, &error),
+            SQLITE_OK)
             << (error ? error : "");
         sqlite3_free(error);
         sqlite3_close(db);
@@ -65,14 +65,15 @@ TEST_F(PresetStoreTest, LoadsTheRowOfTheChosenStyle)
 {
     store.open(path);
     const StylePreset red = store.load(0);
-    EXPECT_EQ((QStringList{red.textInputImage, red.buttonImage, red.textInputWidth, red.buttonWidth, red.boxHeight, red.buttonCaption, red.textIndent}),
-              (QStringList{"red.png", "go.png", "220", "70", "34", "搜索", "10"}));
+    EXPECT_EQ((QStringList {red.textInputImage, red.buttonImage, red.textInputWidth, red.buttonWidth, red.boxHeight,
+                  red.buttonCaption, red.textIndent}),
+        (QStringList {"red.png", "go.png", "220", "70", "34", "搜索", "10"}));
     const StylePreset none = store.load(7);
     EXPECT_EQ(none.buttonCaption, QString());   // NULL reads as empty
     EXPECT_EQ(none.textIndent, QStringLiteral("12"));
 
     EXPECT_EQ(failure([&] { store.load(1); }),
-              QStringLiteral("The preset style \"橙色-温馨\" (cheng) is not in the preset database"));
+        QStringLiteral("The preset style \"橙色-温馨\" (cheng) is not in the preset database"));
     for (int position : {-1, 8})
         EXPECT_EQ(failure([&] { store.load(position); }), QStringLiteral("No SQL statement provided"));
 }
@@ -129,7 +130,7 @@ TEST_F(PresetStoreTest, SearchMustBeAPlainTable)
         SetUp();
         runSql(c.sql.c_str());
         EXPECT_EQ(failure([&] { store.open(path); }),
-                  QStringLiteral("database disk image is malformed\n\"search\" is not a table"))
+            QStringLiteral("database disk image is malformed\n\"search\" is not a table"))
             << c.name;
         EXPECT_FALSE(store.isOpen()) << c.name;
     }
@@ -149,11 +150,11 @@ TEST_F(PresetStoreTest, QueryRunningLongerThanASecondIsStopped)
     runSql("ALTER TABLE search RENAME TO styles;");
     runSql(EndlessView);
     EXPECT_EQ(failure([&] { store.load(0); }),
-              QStringLiteral("The preset database did not answer within a second; the query was stopped"));
+        QStringLiteral("The preset database did not answer within a second; the query was stopped"));
 
     runSql("DROP VIEW search; ALTER TABLE styles RENAME TO search;");
     store.open(path);
     EXPECT_EQ(store.load(0).buttonCaption, QStringLiteral("搜索"));
 }
 
-} // namespace
+}   // namespace

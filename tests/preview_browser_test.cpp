@@ -67,7 +67,8 @@ public:
                     paths << QString::fromLatin1(path);
                     const QByteArray body = path == "/image.png" ? pngOfWidth(7) : QByteArray();
                     socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nAccess-Control-Allow-Origin: *\r\n"
-                                  "Content-Type: " + QByteArray(body.isEmpty() ? "text/plain" : "image/png")
+                                  "Content-Type: "
+                                  + QByteArray(body.isEmpty() ? "text/plain" : "image/png")
                                   + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
@@ -141,9 +142,10 @@ TEST_F(PreviewInBrowser, PastedScriptsReadNoFileWhileTheImagesShow)
     // tries three ways to read a file beside the page and send it away.
     const QString secretUrl = QUrl::fromLocalFile(secret.fileName()).toString();
     const QString customHtml =
-        QStringLiteral(R"(<img id="remote" src="%1"><img id="local" src="%2"><img id="inline" src="data:image/png;base64,%3">)")
+        QStringLiteral(
+            R"(<img id="remote" src="%1"><img id="local" src="%2"><img id="inline" src="data:image/png;base64,%3">)")
             .arg(server.address(QStringLiteral("/image.png")), QUrl::fromLocalFile(localImage.fileName()).toString(),
-                 QString::fromLatin1(pngOfWidth(3).toBase64()))
+                QString::fromLatin1(pngOfWidth(3).toBase64()))
         + QStringLiteral(R"(<script>
 document.body.setAttribute('data-ran', 'yes');
 const send = (how, text) => { new Image().src = '%1/' + how + '?' + encodeURIComponent(text); };
@@ -156,25 +158,30 @@ const frame = document.createElement('iframe');
 frame.onload = () => send('iframe', frame.contentDocument.body.innerText);
 frame.src = '%2';
 document.body.appendChild(frame);
-</script>)").arg(server.address(QStringLiteral("/sent")), secretUrl);
+</script>)")
+              .arg(server.address(QStringLiteral("/sent")), secretUrl);
     set("mmozidingyi", customHtml);
     ASSERT_TRUE(composeAndShow());
 
-    EXPECT_EQ(fromApplicationWorld(preview, QStringLiteral("document.body.getAttribute('data-ran')")).toString(), QString());
-    EXPECT_EQ(fromApplicationWorld(preview, QStringLiteral("['remote', 'local', 'inline'].map(id => document.getElementById(id).naturalWidth).join(' ')")),
-              QVariant(QStringLiteral("7 9 3")));
-    EXPECT_EQ(server.paths, QStringList{QStringLiteral("/image.png")});
+    EXPECT_EQ(
+        fromApplicationWorld(preview, QStringLiteral("document.body.getAttribute('data-ran')")).toString(), QString());
+    EXPECT_EQ(fromApplicationWorld(preview,
+                  QStringLiteral(
+                      "['remote', 'local', 'inline'].map(id => document.getElementById(id).naturalWidth).join(' ')")),
+        QVariant(QStringLiteral("7 9 3")));
+    EXPECT_EQ(server.paths, QStringList {QStringLiteral("/image.png")});
 
     // The same page where scripts run reads the file each of the three ways:
     // the test above would have seen a leak.
     QWebEngineView scripted;
     scripted.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     ASSERT_TRUE(loadsFully(&scripted, [&] { scripted.load(preview->url()); }));
-    const QStringList leaks{QStringLiteral("/sent/fetch?private-letter"), QStringLiteral("/sent/xhr?private-letter"),
-                            QStringLiteral("/sent/iframe?private-letter")};
+    const QStringList leaks {QStringLiteral("/sent/fetch?private-letter"), QStringLiteral("/sent/xhr?private-letter"),
+        QStringLiteral("/sent/iframe?private-letter")};
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.paths.size() >= 2 + leaks.size(); }, LoadWait));
     for (const QString &leak : leaks)
-        EXPECT_TRUE(server.paths.contains(leak)) << leak.toStdString() << " in " << server.paths.join(' ').toStdString();
+        EXPECT_TRUE(server.paths.contains(leak))
+            << leak.toStdString() << " in " << server.paths.join(' ').toStdString();
 }
 
 TEST_F(PreviewInBrowser, OnlyThePreviewStopsScriptsAndItsStartPageStillShows)
@@ -188,14 +195,17 @@ TEST_F(PreviewInBrowser, OnlyThePreviewStopsScriptsAndItsStartPageStillShows)
     for (int a = QWebEngineSettings::AutoLoadImages; a <= QWebEngineSettings::NavigateOnDropEnabled; ++a) {
         const auto attribute = QWebEngineSettings::WebAttribute(a);
         const bool expected = attribute == QWebEngineSettings::LocalContentCanAccessRemoteUrls
-                                  ? true
-                                  : plain.settings()->testAttribute(attribute);
+                                ? true
+                                : plain.settings()->testAttribute(attribute);
         EXPECT_EQ(imageSpace->settings()->testAttribute(attribute), expected) << a;
         EXPECT_EQ(preview->settings()->testAttribute(attribute),
-                  attribute == QWebEngineSettings::JavascriptEnabled ? false : expected) << a;
+            attribute == QWebEngineSettings::JavascriptEnabled ? false : expected)
+            << a;
     }
     // The bundled start page needs no script: it shows its how-to text.
-    EXPECT_TRUE(fromApplicationWorld(preview, QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("如何使用")));
+    EXPECT_TRUE(fromApplicationWorld(preview, QStringLiteral("document.body.innerText"))
+                    .toString()
+                    .contains(QStringLiteral("如何使用")));
 }
 
 // The preview shows only the program's pages. Pasted code may try to take it
@@ -214,9 +224,10 @@ TEST_F(PreviewInBrowser, PreviewStaysThePreviewAndLinksOpenOutside)
     localImage.close();
     const QString secretUrl = QUrl::fromLocalFile(secret.fileName()).toString();
     const QString images =
-        QStringLiteral(R"(<img id="remote" src="%1"><img id="local" src="%2"><img id="inline" src="data:image/png;base64,%3">)")
+        QStringLiteral(
+            R"(<img id="remote" src="%1"><img id="local" src="%2"><img id="inline" src="data:image/png;base64,%3">)")
             .arg(server.address(QStringLiteral("/image.png")), QUrl::fromLocalFile(localImage.fileName()).toString(),
-                 QString::fromLatin1(pngOfWidth(3).toBase64()));
+                QString::fromLatin1(pngOfWidth(3).toBase64()));
     // Below the search box, which covers the top of the custom area.
     const QString block = QStringLiteral(R"( style="display:block;margin-top:90px;width:300px;height:50px")");
 
@@ -224,36 +235,43 @@ TEST_F(PreviewInBrowser, PreviewStaysThePreviewAndLinksOpenOutside)
         const char *name;
         QString customHtml;
         QStringList clicks;   // what the seller clicks, in order
-        const char *opens;    // the element whose address opens outside, if any
-        bool refusedLoad;     // a navigation of the whole page is refused
+        const char *opens;   // the element whose address opens outside, if any
+        bool refusedLoad;   // a navigation of the whole page is refused
     };
     const Row rows[] = {
-        {"meta refresh to a local file", QStringLiteral(R"(<meta http-equiv="refresh" content="0;url=%1">)").arg(secretUrl),
-         {}, nullptr, true},
+        {"meta refresh to a local file",
+            QStringLiteral(R"(<meta http-equiv="refresh" content="0;url=%1">)").arg(secretUrl), {}, nullptr, true},
         {"meta refresh to a login page",
-         QStringLiteral(R"(<meta http-equiv="refresh" content="0;url=%1">)").arg(server.address(QStringLiteral("/login"))),
-         {}, nullptr, true},
-        {"clicked link", QStringLiteral(R"(<a id="go"%1 href="%2">shop</a>)").arg(block, server.address(QStringLiteral("/shop?x=1"))),
-         {QStringLiteral("#go")}, "#go", true},
+            QStringLiteral(R"(<meta http-equiv="refresh" content="0;url=%1">)")
+                .arg(server.address(QStringLiteral("/login"))),
+            {}, nullptr, true},
+        {"clicked link",
+            QStringLiteral(R"(<a id="go"%1 href="%2">shop</a>)")
+                .arg(block, server.address(QStringLiteral("/shop?x=1"))),
+            {QStringLiteral("#go")}, "#go", true},
         {"clicked link to a new window",
-         QStringLiteral(R"(<a id="go"%1 target="_blank" href="%2">shop</a>)").arg(block, server.address(QStringLiteral("/shop"))),
-         {QStringLiteral("#go")}, "#go", false},
+            QStringLiteral(R"(<a id="go"%1 target="_blank" href="%2">shop</a>)")
+                .arg(block, server.address(QStringLiteral("/shop"))),
+            {QStringLiteral("#go")}, "#go", false},
         {"clicked link to a local file", QStringLiteral(R"(<a id="go"%1 href="%2">file</a>)").arg(block, secretUrl),
-         {QStringLiteral("#go")}, nullptr, true},
-        {"sent form", QStringLiteral(R"(<form method="post" action="%1"><input name="pw" value="typed"><input id="go" type="submit"%2></form>)")
-                          .arg(server.address(QStringLiteral("/login")), block),
-         {QStringLiteral("#go")}, nullptr, true},
+            {QStringLiteral("#go")}, nullptr, true},
+        {"sent form",
+            QStringLiteral(
+                R"(<form method="post" action="%1"><input name="pw" value="typed"><input id="go" type="submit"%2></form>)")
+                .arg(server.address(QStringLiteral("/login")), block),
+            {QStringLiteral("#go")}, nullptr, true},
         // The box's own form goes to a new window: nothing opens, while the
         // hot word clicked after it does.
         {"search button, then a hot word", QString(),
-         {QStringLiteral("form input[type=submit]"), QStringLiteral("form div a")}, "form div a", false},
+            {QStringLiteral("form input[type=submit]"), QStringLiteral("form div a")}, "form div a", false},
         {"frames, object and embed with a local file, and images",
-         QStringLiteral(R"(<iframe src="%1"></iframe><object data="%1"></object><embed src="%1">)").arg(secretUrl) + images,
-         {}, nullptr, false},
+            QStringLiteral(R"(<iframe src="%1"></iframe><object data="%1"></object><embed src="%1">)").arg(secretUrl)
+                + images,
+            {}, nullptr, false},
     };
 
-    const QString framesText = QStringLiteral(
-        "Array.from(window.frames, f => { try { return f.document.body.innerText; } catch (e) { return ''; } }).join('|')");
+    const QString framesText = QStringLiteral("Array.from(window.frames, f => { try { return "
+                                              "f.document.body.innerText; } catch (e) { return ''; } }).join('|')");
     window->resize(1000, 700);
     window->show();
     // At 100 % the page's pixels are the view's, where the clicks below go.
@@ -269,9 +287,11 @@ TEST_F(PreviewInBrowser, PreviewStaysThePreviewAndLinksOpenOutside)
         ASSERT_TRUE(composeAndShow());
         const QUrl previewUrl = preview->url();
         for (const QString &selector : row.clicks) {
-            const QVariantList centre = fromApplicationWorld(preview, QStringLiteral(
-                "(() => { const r = document.querySelector('%1').getBoundingClientRect();"
-                " return [r.x + r.width / 2, r.y + r.height / 2]; })()").arg(selector)).toList();
+            const QVariantList centre = fromApplicationWorld(
+                preview, QStringLiteral("(() => { const r = document.querySelector('%1').getBoundingClientRect();"
+                                        " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+                             .arg(selector))
+                                            .toList();
             ASSERT_EQ(centre.size(), 2);
             QTest::mouseClick(preview->focusProxy(), Qt::LeftButton, {}, QPoint(centre[0].toInt(), centre[1].toInt()));
         }
@@ -288,25 +308,29 @@ TEST_F(PreviewInBrowser, PreviewStaysThePreviewAndLinksOpenOutside)
 
         EXPECT_EQ(preview->url(), previewUrl);
         EXPECT_TRUE(fromApplicationWorld(preview, QStringLiteral("!!document.querySelector('form input')")).toBool());
-        const QString opens = row.opens ? fromApplicationWorld(preview, QStringLiteral("document.querySelector('%1').href")
-                                                                            .arg(QLatin1String(row.opens))).toString()
+        const QString opens = row.opens ? fromApplicationWorld(preview,
+                                  QStringLiteral("document.querySelector('%1').href").arg(QLatin1String(row.opens)))
+                                              .toString()
                                         : QString();
-        EXPECT_EQ(dialogs.opened, opens.isEmpty() ? QStringList() : QStringList{opens});
+        EXPECT_EQ(dialogs.opened, opens.isEmpty() ? QStringList() : QStringList {opens});
         EXPECT_FALSE(fromApplicationWorld(preview, framesText).toString().contains(QStringLiteral("private-letter")));
-        EXPECT_TRUE(server.paths.isEmpty() || server.paths == QStringList{QStringLiteral("/image.png")}) << server.paths.join(' ').toStdString();
+        EXPECT_TRUE(server.paths.isEmpty() || server.paths == QStringList {QStringLiteral("/image.png")})
+            << server.paths.join(' ').toStdString();
     }
 
     // The last page: three frames that show nothing of the file, while its
     // images show. A view without the guard shows the file in all three, so
     // the check above would have seen it.
     EXPECT_EQ(fromApplicationWorld(preview, QStringLiteral("window.frames.length")).toInt(), 3);
-    EXPECT_EQ(fromApplicationWorld(preview, QStringLiteral("['remote', 'local', 'inline'].map(id => document.getElementById(id).naturalWidth).join(' ')")),
-              QVariant(QStringLiteral("7 9 3")));
+    EXPECT_EQ(fromApplicationWorld(preview,
+                  QStringLiteral(
+                      "['remote', 'local', 'inline'].map(id => document.getElementById(id).naturalWidth).join(' ')")),
+        QVariant(QStringLiteral("7 9 3")));
     QWebEngineView plain;
     plain.settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     ASSERT_TRUE(loadsFully(&plain, [&] { plain.load(preview->url()); }));
     EXPECT_EQ(fromApplicationWorld(&plain, framesText).toString(),
-              QStringLiteral("private-letter|private-letter|private-letter"));
+        QStringLiteral("private-letter|private-letter|private-letter"));
 }
 
 // A preview too large for the browser ends its renderer: the window says so
@@ -335,17 +359,19 @@ TEST_F(PreviewInBrowser, RendererThatEndsIsReportedAndThePageLoadsAgainOnRequest
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.messages.empty(); }, LoadWait));
         ASSERT_EQ(ended.size(), 1);
         EXPECT_NE(ended[0][0].value<QWebEnginePage::RenderProcessTerminationStatus>(),
-                  QWebEnginePage::NormalTerminationStatus);
+            QWebEnginePage::NormalTerminationStatus);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_FALSE(dialogs.messages[0].error);
         EXPECT_EQ(dialogs.messages[0].text,
-                  QStringLiteral("预览页的渲染进程意外结束，预览已变成空白（页面可能太大，超出了浏览器的内存）。设计没有改变。\r\n"
-                                 "要重新加载预览吗？"));
+            QStringLiteral(
+                "预览页的渲染进程意外结束，预览已变成空白（页面可能太大，超出了浏览器的内存）。设计没有改变。\r\n"
+                "要重新加载预览吗？"));
         if (again) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !loads.isEmpty(); }, LoadWait));
             EXPECT_TRUE(loads.last().value(0).toBool());
-            EXPECT_EQ(fromApplicationWorld(preview, QStringLiteral("document.querySelector('input[type=submit]').value")),
-                      QVariant(QStringLiteral("找")));
+            EXPECT_EQ(
+                fromApplicationWorld(preview, QStringLiteral("document.querySelector('input[type=submit]').value")),
+                QVariant(QStringLiteral("找")));
         } else {
             QTest::qWait(200);
             EXPECT_TRUE(loads.isEmpty());
@@ -357,9 +383,16 @@ TEST_F(PreviewInBrowser, RendererThatEndsIsReportedAndThePageLoadsAgainOnRequest
 
 // The words that once broke their links, and plain ones.
 const QStringList HotWords = {
-    QStringLiteral("AT&T"), QStringLiteral("#1"), QStringLiteral("C++"), QStringLiteral("100%"),
-    QStringLiteral("a<b"), QStringLiteral(R"(x"onmouseover="document.title='hit')"), QStringLiteral("27\"显示器"),
-    QStringLiteral("新 品，特价"), QStringLiteral("Brellum"), QStringLiteral("热搜词："),
+    QStringLiteral("AT&T"),
+    QStringLiteral("#1"),
+    QStringLiteral("C++"),
+    QStringLiteral("100%"),
+    QStringLiteral("a<b"),
+    QStringLiteral(R"(x"onmouseover="document.title='hit')"),
+    QStringLiteral("27\"显示器"),
+    QStringLiteral("新 品，特价"),
+    QStringLiteral("Brellum"),
+    QStringLiteral("热搜词："),
 };
 
 TEST_F(PreviewInBrowser, ShopperSeesTheCodeAsTyped)
@@ -385,7 +418,10 @@ TEST_F(PreviewInBrowser, ShopperSeesTheCodeAsTyped)
   inputs: Array.from(document.querySelectorAll('form input, form > a'), i => ({
       font: getComputedStyle(i).fontFamily, align: getComputedStyle(i).textAlign, value: i.value ?? i.textContent })),
   action: document.forms[0].getAttribute('action')
-}))")).toString().toUtf8()).object();
+}))"))
+                                                         .toString()
+                                                         .toUtf8())
+                                 .object();
 
     const QJsonArray links = page[QStringLiteral("links")].toArray();
     ASSERT_EQ(links.size(), HotWords.size());
@@ -426,12 +462,19 @@ TEST_F(PreviewInBrowser, TheBoxComesOutAsSetAndNothingIsHidden)
     // whole: a fitted zoom measures them in fractions.
     childOf<QComboBox>(window.get(), "cbbsuofang")->setCurrentIndex(1);
     const BoxDesign designs[] = {
-        {"1", nullptr, true, 40},  {"5", nullptr, true, 20},  {"0", "rb1", true, 20}, {"1", "rb1", false, 25},
-        {"5", "rb1", true, 36},    {"5", "rb1", false, 60},   {"0", "rb2", true, 47}, {"1", "rb2", true, 36},
-        {"5", "rb2", false, 60},   {"5", "rb2", true, 33},
+        {"1", nullptr, true, 40},
+        {"5", nullptr, true, 20},
+        {"0", "rb1", true, 20},
+        {"1", "rb1", false, 25},
+        {"5", "rb1", true, 36},
+        {"5", "rb1", false, 60},
+        {"0", "rb2", true, 47},
+        {"1", "rb2", true, 36},
+        {"5", "rb2", false, 60},
+        {"5", "rb2", true, 33},
     };
-    const QStringList words{QStringLiteral("热搜词："), QStringLiteral("iPhone 15"), QStringLiteral("T恤 短袖"),
-                            QStringLiteral("a，b")};
+    const QStringList words {
+        QStringLiteral("热搜词："), QStringLiteral("iPhone 15"), QStringLiteral("T恤 短袖"), QStringLiteral("a，b")};
     const QString extraAddress = QStringLiteral("http://shop.example/sale?id=1");
     set("mmoreci", QStringLiteral("热搜词：， iPhone 15 ，T恤 短袖\r\n\"a，b\"，，"));
     set("edtchaolianjie", extraAddress);
@@ -447,7 +490,8 @@ TEST_F(PreviewInBrowser, TheBoxComesOutAsSetAndNothingIsHidden)
         childOf<QAbstractButton>(window.get(), "chk2")->setChecked(d.extraButton);
         ASSERT_TRUE(composeAndShow());
 
-        const QJsonObject page = QJsonDocument::fromJson(fromApplicationWorld(preview, QStringLiteral(R"(JSON.stringify((() => {
+        const QJsonObject page =
+            QJsonDocument::fromJson(fromApplicationWorld(preview, QStringLiteral(R"(JSON.stringify((() => {
   const form = document.forms[0], overlay = form.parentElement.getBoundingClientRect();
   const box = e => { const r = e.getBoundingClientRect(), s = getComputedStyle(e);
       return { width: r.width, height: r.height, top: r.top, bottom: r.bottom,
@@ -462,16 +506,19 @@ TEST_F(PreviewInBrowser, TheBoxComesOutAsSetAndNothingIsHidden)
     links: Array.from(form.querySelectorAll(':scope div a'), a => Object.assign(box(a),
         { keyword: new URL(a.href).searchParams.get('keyword'), text: a.textContent })),
     controls: form.elements.length };
-})()))")).toString().toUtf8()).object();
+})()))"))
+                                        .toString()
+                                        .toUtf8())
+                .object();
 
         const int boxHeight = d.height + 2 * border;
         const QJsonObject text = page["text"].toObject(), submit = page["submit"].toObject();
         EXPECT_EQ(text["width"].toDouble(), 200 + 2 * border);   // edtwenbenkuan, the indent inside it
         EXPECT_EQ(text["height"].toDouble(), boxHeight);
         EXPECT_EQ(text["padding"].toString(), QStringLiteral("0px 0px 0px 10px"));
-        EXPECT_EQ(submit["width"].toDouble(), 70);                // edtanniukuan overall
+        EXPECT_EQ(submit["width"].toDouble(), 70);   // edtanniukuan overall
         EXPECT_EQ(submit["height"].toDouble(), boxHeight);
-        QList<QJsonObject> boxes{text, submit};
+        QList<QJsonObject> boxes {text, submit};
         EXPECT_EQ(page["controls"].toInt(), 2);   // the extra button takes no typing and sends nothing
 
         const QJsonValue extra = page["extra"];
@@ -505,4 +552,4 @@ TEST_F(PreviewInBrowser, TheBoxComesOutAsSetAndNothingIsHidden)
     }
 }
 
-} // namespace
+}   // namespace

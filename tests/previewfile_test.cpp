@@ -93,4 +93,4 @@ TEST_F(PreviewFileTest, FolderThatTakesNoFileIsReportedAndLeavesNothing)
     EXPECT_TRUE(QDir(QStringLiteral("/")).entryList({QStringLiteral("yulan-*")}, QDir::Files).isEmpty());
 }
 
-} // namespace
+}   // namespace

@@ -71,7 +71,7 @@ TEST_F(PreviewPage, ReplacesTheOldPageWhole)
     writePreviewPage(page, QStringLiteral("old"));
     writePreviewPage(page, text);
     EXPECT_EQ(pageBytes(), text.toUtf8());
-    EXPECT_EQ(filesInFolder(), QStringList{"yulan.html"});
+    EXPECT_EQ(filesInFolder(), QStringList {"yulan.html"});
 }
 
 TEST_F(PreviewPage, WriteErrorLeavesTheOldPageAndNoTemporaryFile)
@@ -90,7 +90,7 @@ TEST_F(PreviewPage, WriteErrorLeavesTheOldPageAndNoTemporaryFile)
             EXPECT_EQ(e.message(), QStringLiteral("Stream write error. Cannot write file \"%1\"").arg(page));
         }
         EXPECT_EQ(pageBytes(), QByteArray("old")) << failAfter;
-        EXPECT_EQ(filesInFolder(), QStringList{"yulan.html"}) << failAfter;
+        EXPECT_EQ(filesInFolder(), QStringList {"yulan.html"}) << failAfter;
     }
 }
 
@@ -113,10 +113,10 @@ TEST_F(PreviewPage, FullDiskIsReportedWithTheFileAndTheReason)
             FAIL() << size;
         } catch (const FileError &e) {
             EXPECT_EQ(e.message(),
-                      QStringLiteral("Stream write error. Cannot write file \"%1\": No space left on device").arg(page));
+                QStringLiteral("Stream write error. Cannot write file \"%1\": No space left on device").arg(page));
         }
         EXPECT_EQ(pageBytes(), QByteArray("old")) << size;
-        EXPECT_EQ(filesInFolder(), QStringList{"yulan.html"}) << size;
+        EXPECT_EQ(filesInFolder(), QStringList {"yulan.html"}) << size;
     }
 }
 
@@ -130,9 +130,9 @@ struct Cut {
 Cut cut(const QString &page, const PreviewPageParts &parts)
 {
     const QString overlay = page.sliced(parts.overlayBegin);
-    return Cut{page.sliced(parts.customAreaBegin, parts.customHtmlBegin - parts.customAreaBegin),
-               page.sliced(parts.customHtmlBegin, parts.overlayBegin - parts.customHtmlBegin),
-               overlay.first(overlay.indexOf(u'>') + 1)};
+    return Cut {page.sliced(parts.customAreaBegin, parts.customHtmlBegin - parts.customAreaBegin),
+        page.sliced(parts.customHtmlBegin, parts.overlayBegin - parts.customHtmlBegin),
+        overlay.first(overlay.indexOf(u'>') + 1)};
 }
 
 struct PartsCase {
@@ -144,32 +144,33 @@ struct PartsCase {
 TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
 {
     const QString defaultTag = R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc">)";
-    const QString defaultOverlay = R"(<div style="height:80px;overflow:hidden;position:relative;top:-150px;left:0px;">)";
-    const QString earlierCode = ComposeSearchBoxCode(SearchBoxSettings{});
+    const QString defaultOverlay =
+        R"(<div style="height:80px;overflow:hidden;position:relative;top:-150px;left:0px;">)";
+    const QString earlierCode = ComposeSearchBoxCode(SearchBoxSettings {});
     const PartsCase cases[] = {
         {"defaults", [](SearchBoxSettings &) {}, defaultTag, defaultOverlay},
         {"sizes and offsets as typed",
-         [](SearchBoxSettings &s) {
-             s.edtzdygao = " $96";
-             s.edtzdykuan = " 1e3 ";
-             s.edttop = "-20";
-             s.edtleft = "abc";
-             s.edtsousuogao = "0x10";
-         },
-         R"(<div style="overflow:hidden;height: $96px;width: 1e3 px;background-color:#ccc">)",
-         R"(<div style="height:56px;overflow:hidden;position:relative;top:-170px;left:abcpx;">)"},
-        {"custom HTML without a line end",
-         [](SearchBoxSettings &s) { s.mmozidingyi = "<p>x</p>"; }, defaultTag, defaultOverlay},
+            [](SearchBoxSettings &s) {
+                s.edtzdygao = " $96";
+                s.edtzdykuan = " 1e3 ";
+                s.edttop = "-20";
+                s.edtleft = "abc";
+                s.edtsousuogao = "0x10";
+            },
+            R"(<div style="overflow:hidden;height: $96px;width: 1e3 px;background-color:#ccc">)",
+            R"(<div style="height:56px;overflow:hidden;position:relative;top:-170px;left:abcpx;">)"},
+        {"custom HTML without a line end", [](SearchBoxSettings &s) { s.mmozidingyi = "<p>x</p>"; }, defaultTag,
+            defaultOverlay},
         {"empty custom HTML", [](SearchBoxSettings &s) { s.mmozidingyi.clear(); }, defaultTag, defaultOverlay},
         {"custom HTML holding an earlier search box",
-         [&](SearchBoxSettings &s) { s.mmozidingyi = earlierCode + "<p>after</p>\n" + earlierCode; }, defaultTag,
-         defaultOverlay},
+            [&](SearchBoxSettings &s) { s.mmozidingyi = earlierCode + "<p>after</p>\n" + earlierCode; }, defaultTag,
+            defaultOverlay},
         {"hot words and the extra button",
-         [](SearchBoxSettings &s) {
-             s.rb1 = s.chk2 = true;
-             s.mmoreci = "a，</div><div>";
-         },
-         defaultTag, QString(defaultOverlay).replace("height:80px", "height:82px")},
+            [](SearchBoxSettings &s) {
+                s.rb1 = s.chk2 = true;
+                s.mmoreci = "a，</div><div>";
+            },
+            defaultTag, QString(defaultOverlay).replace("height:80px", "height:82px")},
     };
     for (const PartsCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,16 +189,16 @@ TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
 
 TEST(PreviewPageParts, NothingForOtherTexts)
 {
-    const QString code = ComposeSearchBoxCode(SearchBoxSettings{});
+    const QString code = ComposeSearchBoxCode(SearchBoxSettings {});
     const QString page = previewPageText(code);
     const qsizetype overlay = page.lastIndexOf(QStringLiteral("</div><div style=\"height:"));
     ASSERT_GT(overlay, 0);
-    for (const QString &text : QStringList{QString(), code, PreviewNotice, "<p>" + page,
-                                page.first(PreviewNotice.size() + 40),   // the tag cut short
-                                page.first(overlay),                     // no overlay
-                                QString(page).replace("top:-150px", "top:x")}) {
+    for (const QString &text : QStringList {QString(), code, PreviewNotice, "<p>" + page,
+             page.first(PreviewNotice.size() + 40),   // the tag cut short
+             page.first(overlay),   // no overlay
+             QString(page).replace("top:-150px", "top:x")}) {
         EXPECT_FALSE(previewPageParts(text)) << text.toStdString();
     }
 }
 
-} // namespace
+}   // namespace

@@ -104,12 +104,12 @@ protected:
         EXPECT_EQ(bodyHtml(view), freshBodyHtml(path));
     }
 
-    WorkDir dir{false};
+    WorkDir dir {false};
     // A folder name that a file address writes with escapes.
     QString folder = dir.file(QStringLiteral("预览 100%"));
     QString path = folder + QStringLiteral("/yulan.html");
     QWebEngineView view;
-    PreviewPatcher patcher{&view};
+    PreviewPatcher patcher {&view};
 };
 
 struct Change {
@@ -122,9 +122,10 @@ void PrintTo(const Change &change, std::ostream *os)
     *os << change.name;
 }
 
-void none(SearchBoxSettings &) {}
+void none(SearchBoxSettings &)
+{ }
 
-class PatchedLikeFreshLoad : public PreviewPatchTest, public ::testing::WithParamInterface<Change> {};
+class PatchedLikeFreshLoad : public PreviewPatchTest, public ::testing::WithParamInterface<Change> { };
 
 TEST_P(PatchedLikeFreshLoad, Change)
 {
@@ -140,24 +141,43 @@ TEST_P(PatchedLikeFreshLoad, Change)
     EXPECT_EQ(patched, freshBodyHtml(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PatchedLikeFreshLoad, ::testing::Values(
-    Change{"ButtonColour", none, [](SearchBoxSettings &s) { s.edtanniubgs = "#c40000"; }},
-    Change{"BoxHeight", none, [](SearchBoxSettings &s) { s.edtsousuogao = "56"; }},
-    Change{"Font", none, [](SearchBoxSettings &s) { s.cbbfont = "微软雅黑"; }},
-    Change{"HotWords", none, [](SearchBoxSettings &s) { s.mmoreci = "连衣裙，T恤 短裤，&<清仓>"; }},
-    Change{"ExtraButtonOn", none, [](SearchBoxSettings &s) { s.chk2 = true; }},
-    Change{"ExtraButtonOff", [](SearchBoxSettings &s) { s.chk2 = true; },
-           [](SearchBoxSettings &s) { s.chk2 = false; }},
-    Change{"HotWordsAbove", none, [](SearchBoxSettings &s) { s.rb2 = false; s.rb1 = true; }},
-    Change{"HotWordsLeftOut", none, [](SearchBoxSettings &s) { s.rb2 = false; }},
-    Change{"HotWordsBelowAgain", [](SearchBoxSettings &s) { s.rb2 = false; s.rb1 = true; },
-           [](SearchBoxSettings &s) { s.rb1 = false; s.rb2 = true; }},
-    Change{"Offsets", none, [](SearchBoxSettings &s) { s.edttop = "-30"; s.edtleft = "120"; }},
-    Change{"CustomAreaSize", none, [](SearchBoxSettings &s) { s.edtzdykuan = "990"; s.edtzdygao = "220"; }},
-    // The width must read as a positive number; it goes in as typed.
-    Change{"CustomAreaWidthAsTyped", none, [](SearchBoxSettings &s) { s.edtzdykuan = " 1e3 "; }},
-    Change{"CustomAreaWidthFromTyped", [](SearchBoxSettings &s) { s.edtzdykuan = " +950 "; },
-           [](SearchBoxSettings &s) { s.edtzdykuan = "960"; }}),
+INSTANTIATE_TEST_SUITE_P(Table, PatchedLikeFreshLoad,
+    ::testing::Values(Change {"ButtonColour", none, [](SearchBoxSettings &s) { s.edtanniubgs = "#c40000"; }},
+        Change {"BoxHeight", none, [](SearchBoxSettings &s) { s.edtsousuogao = "56"; }},
+        Change {"Font", none, [](SearchBoxSettings &s) { s.cbbfont = "微软雅黑"; }},
+        Change {"HotWords", none, [](SearchBoxSettings &s) { s.mmoreci = "连衣裙，T恤 短裤，&<清仓>"; }},
+        Change {"ExtraButtonOn", none, [](SearchBoxSettings &s) { s.chk2 = true; }},
+        Change {"ExtraButtonOff", [](SearchBoxSettings &s) { s.chk2 = true; },
+            [](SearchBoxSettings &s) { s.chk2 = false; }},
+        Change {"HotWordsAbove", none,
+            [](SearchBoxSettings &s) {
+                s.rb2 = false;
+                s.rb1 = true;
+            }},
+        Change {"HotWordsLeftOut", none, [](SearchBoxSettings &s) { s.rb2 = false; }},
+        Change {"HotWordsBelowAgain",
+            [](SearchBoxSettings &s) {
+                s.rb2 = false;
+                s.rb1 = true;
+            },
+            [](SearchBoxSettings &s) {
+                s.rb1 = false;
+                s.rb2 = true;
+            }},
+        Change {"Offsets", none,
+            [](SearchBoxSettings &s) {
+                s.edttop = "-30";
+                s.edtleft = "120";
+            }},
+        Change {"CustomAreaSize", none,
+            [](SearchBoxSettings &s) {
+                s.edtzdykuan = "990";
+                s.edtzdygao = "220";
+            }},
+        // The width must read as a positive number; it goes in as typed.
+        Change {"CustomAreaWidthAsTyped", none, [](SearchBoxSettings &s) { s.edtzdykuan = " 1e3 "; }},
+        Change {"CustomAreaWidthFromTyped", [](SearchBoxSettings &s) { s.edtzdykuan = " +950 "; },
+            [](SearchBoxSettings &s) { s.edtzdykuan = "960"; }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PreviewPatchTest, ChangesInARowPatchAndTheLastOneShows)
@@ -220,8 +240,8 @@ TEST_F(PreviewPatchTest, LoadDuringAPatchEndsOnTheNewestPage)
         patcher.show(nextPage(), path);   // patches
         row.load(nextPage());
         patcher.show(nextPage(), path);   // waits for the load
-        EXPECT_TRUE(QTest::qWaitFor([&] { return updated.size() >= std::max<qsizetype>(1, row.updates.size()); },
-                                    Timeout));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return updated.size() >= std::max<qsizetype>(1, row.updates.size()); }, Timeout));
         EXPECT_TRUE(QTest::qWaitFor([&] { return bodyHtml(view).contains(design.edtanniubgs); }, Timeout));
         QTest::qWait(300);   // a late answer would report one more
         if (!row.updates.isEmpty()) {
@@ -247,8 +267,8 @@ TEST_F(PreviewPatchTest, PatchWithoutAnAnswerKeepsNoPageWaiting)
     EXPECT_FALSE(show(design));
     const qint64 renderer = view.page()->renderProcessPid();
     ASSERT_GT(renderer, 0);
-    view.page()->runJavaScript(QStringLiteral("for (const end = Date.now() + 5000; Date.now() < end;);"),
-                               QWebEngineScript::ApplicationWorld);
+    view.page()->runJavaScript(
+        QStringLiteral("for (const end = Date.now() + 5000; Date.now() < end;);"), QWebEngineScript::ApplicationWorld);
     QSignalSpy updated(&patcher, &PreviewPatcher::updated);
     for (const char *colour : {"#111", "#222"}) {
         design.edtanniubgs = colour;
@@ -299,8 +319,7 @@ TEST_F(PreviewPatchTest, ChangedCustomHtmlLoads)
 TEST_F(PreviewPatchTest, CustomHtmlLeftOpenLoads)
 {
     for (const char *untidy : {"<div>open", "<form><p>open form", "<b>bold", "<a href=\"#x\">link",
-                               "<table><tr><td>cell", "<!-- comment", "</div><span>after the area",
-                               "<select><option>one"}) {
+             "<table><tr><td>cell", "<!-- comment", "</div><span>after the area", "<select><option>one"}) {
         SCOPED_TRACE(untidy);
         SearchBoxSettings design = baseDesign();
         design.mmozidingyi += QString::fromUtf8(untidy);
@@ -366,12 +385,13 @@ TEST(PreviewReloadLog, EachLoadSaysWhyWhenAskedFor)
     static QStringList lines;
     lines.clear();
     QLoggingCategory::setFilterRules(QStringLiteral("searchbox.preview.reload.info=true"));
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
-        if (QLatin1String(context.category) == QLatin1String("searchbox.preview.reload"))
-            lines << text;
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+            if (QLatin1String(context.category) == QLatin1String("searchbox.preview.reload"))
+                lines << text;
+        });
 
-    WorkDir dir{false};
+    WorkDir dir {false};
     const QString path = dir.file(QStringLiteral("page.html"));
     QWebEngineView view;
     setUpPreviewView(view);
@@ -393,8 +413,10 @@ TEST(PreviewReloadLog, EachLoadSaysWhyWhenAskedFor)
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
     const QString loading = QStringLiteral("loading ") + path + QStringLiteral(" because ");
-    EXPECT_EQ(lines, (QStringList{loading + QStringLiteral("no page of ours is shown (the first, or the first since the view left one)"),
-                                  loading + QStringLiteral("the custom HTML changed")}));
+    EXPECT_EQ(lines,
+        (QStringList {
+            loading + QStringLiteral("no page of ours is shown (the first, or the first since the view left one)"),
+            loading + QStringLiteral("the custom HTML changed")}));
 }
 
-} // namespace
+}   // namespace

@@ -56,7 +56,7 @@ void PrintTo(const Tool &t, std::ostream *os)
     *os << t.name << " " << t.args.join(u' ').toStdString();
 }
 
-class EachTool : public ::testing::TestWithParam<Tool> {};
+class EachTool : public ::testing::TestWithParam<Tool> { };
 
 TEST_P(EachTool, OutputThatCannotBeWrittenFails)
 {
@@ -69,12 +69,10 @@ TEST_P(EachTool, OutputThatCannotBeWrittenFails)
     EXPECT_EQ(runTool(t.name, t.args, t.input).exitCode, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, EachTool, ::testing::Values(
-    Tool{"searchbox-compose", {}, "{}"},
-    Tool{"searchbox-compose", {"--defaults"}, {}},
-    Tool{"searchbox-compose", {"--help"}, {}},
-    Tool{"banner-convert", {"--edition", "tmall"}, "<p>x</p>"},
-    Tool{"banner-convert", {"--help"}, {}}));
+INSTANTIATE_TEST_SUITE_P(Runs, EachTool,
+    ::testing::Values(Tool {"searchbox-compose", {}, "{}"}, Tool {"searchbox-compose", {"--defaults"}, {}},
+        Tool {"searchbox-compose", {"--help"}, {}}, Tool {"banner-convert", {"--edition", "tmall"}, "<p>x</p>"},
+        Tool {"banner-convert", {"--help"}, {}}));
 
 TEST(Tools, RefuseInputBeyond256MiBWithoutReadingTheRest)
 {
@@ -94,7 +92,7 @@ TEST(Tools, RefuseInputBeyond256MiBWithoutReadingTheRest)
         EXPECT_EQ(r.out, QByteArray());
         EXPECT_EQ(r.err, QByteArray(tool) + ": standard input is larger than 256 MiB\n");
 
-        r = runTool(tool, args + QStringList{sparse});
+        r = runTool(tool, args + QStringList {sparse});
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.err, QByteArray(tool) + ": \"" + sparse.toUtf8() + "\" is larger than 256 MiB\n");
     }
@@ -113,7 +111,7 @@ TEST(Tools, RunningOutOfMemoryIsAMessageNotAnAbort)
     // on inputs whose result needs far more: a long shop address repeated in
     // every one of 3000 hot-word links, and 40 MB of code.
     const auto limitMemory = [] {
-        const rlimit limit{200 << 20, 200 << 20};
+        const rlimit limit {200 << 20, 200 << 20};
         setrlimit(RLIMIT_AS, &limit);
     };
     const QByteArray settings = R"({"edtshop": "https://shop.example.com/)" + QByteArray(100000, 'x')
@@ -121,7 +119,7 @@ TEST(Tools, RunningOutOfMemoryIsAMessageNotAnAbort)
     const std::pair<const char *, ToolRun> runs[] = {
         {"searchbox-compose", runTool("searchbox-compose", {}, settings, runningInChild(limitMemory))},
         {"banner-convert", runTool("banner-convert", {"--edition", "basic"}, QByteArray(40'000'000, 'a'),
-                                   runningInChild(limitMemory))},
+                               runningInChild(limitMemory))},
     };
     for (const auto &[tool, r] : runs) {
         EXPECT_EQ(r.exitCode, 2) << tool;
@@ -130,4 +128,4 @@ TEST(Tools, RunningOutOfMemoryIsAMessageNotAnAbort)
     }
 }
 
-} // namespace
+}   // namespace

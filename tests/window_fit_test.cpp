@@ -143,8 +143,8 @@ private:
         if (auto *label = qobject_cast<QLabel *>(w)) {
             const QRect room = label->contentsRect();
             const QRect need = label->wordWrap()
-                ? fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text())
-                : QRect(0, 0, fm.horizontalAdvance(label->text()), fm.height());
+                                 ? fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text())
+                                 : QRect(0, 0, fm.horizontalAdvance(label->text()), fm.height());
             if (need.width() > room.width() || need.height() > room.height())
                 fault(w, QStringLiteral("text cut"));
         } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
@@ -162,7 +162,7 @@ private:
                 fault(w, QStringLiteral("caption cut"));
         } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
             const int room = combo->lineEdit() ? combo->lineEdit()->contentsRect().width() - 4 : combo->width();
-            QStringList texts{combo->currentText()};
+            QStringList texts {combo->currentText()};
             for (int i = 0; i < combo->count(); ++i)
                 texts << combo->itemText(i);
             for (const QString &t : texts)
@@ -278,11 +278,11 @@ TEST_P(Fonts, ConverterControlsFitWithoutOverlap)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ChineseFonts, Fonts, ::testing::Values(
-    FontCase{"WenQuanYi Micro Hei", 9, "zh_CN"}, FontCase{"WenQuanYi Micro Hei", 12, "zh_CN"},
-    FontCase{"WenQuanYi Zen Hei", 9, "zh_CN"}, FontCase{"WenQuanYi Zen Hei", 12, "zh_CN"},
-    FontCase{"WenQuanYi Micro Hei", 9, "en"}, FontCase{"WenQuanYi Micro Hei", 12, "en"},
-    FontCase{"WenQuanYi Zen Hei", 9, "en"}, FontCase{"WenQuanYi Zen Hei", 12, "en"}),
+INSTANTIATE_TEST_SUITE_P(ChineseFonts, Fonts,
+    ::testing::Values(FontCase {"WenQuanYi Micro Hei", 9, "zh_CN"}, FontCase {"WenQuanYi Micro Hei", 12, "zh_CN"},
+        FontCase {"WenQuanYi Zen Hei", 9, "zh_CN"}, FontCase {"WenQuanYi Zen Hei", 12, "zh_CN"},
+        FontCase {"WenQuanYi Micro Hei", 9, "en"}, FontCase {"WenQuanYi Micro Hei", 12, "en"},
+        FontCase {"WenQuanYi Zen Hei", 9, "en"}, FontCase {"WenQuanYi Zen Hei", 12, "en"}),
     [](const auto &info) {
         std::string name = std::string(info.param.family) + std::to_string(info.param.points) + info.param.language;
         std::erase(name, ' ');
@@ -349,8 +349,8 @@ TEST(QtTexts, QtsOwnDialogsSpeakChinese)
 {
     installWindowTranslations(QLocale::c());   // the window speaks its own Chinese
     {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("x"), QStringLiteral("y"),
-                        QMessageBox::Ok | QMessageBox::Cancel);
+        QMessageBox box(
+            QMessageBox::Critical, QStringLiteral("x"), QStringLiteral("y"), QMessageBox::Ok | QMessageBox::Cancel);
         EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
         EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
         QColorDialog colours;
@@ -359,4 +359,4 @@ TEST(QtTexts, QtsOwnDialogsSpeakChinese)
     removeTranslations();
 }
 
-} // namespace
+}   // namespace

@@ -45,9 +45,9 @@ protected:
 TEST_F(WindowLanguage, MenusMessagesAndQtsDialogsFollowTheLocale)
 {
     const QStringList chineseMenus = {"官方网站(&W)", "★视频教程★(&V)", "检测更新(&N)", "关于软件(&A)", "淘宝网店(&T)",
-                                      "设计(&D)", "编辑(&E)", "工具(&L)", "新建"};
+        "设计(&D)", "编辑(&E)", "工具(&L)", "新建"};
     const QStringList englishMenus = {"&Website", "★&Video Tutorials★", "Check for &New Version", "&About",
-                                      "Our &Taobao Shop", "&Design", "&Edit", "Too&ls", "New"};
+        "Our &Taobao Shop", "&Design", "&Edit", "Too&ls", "New"};
     struct Case {
         QLocale locale;
         QString okButton;
@@ -56,14 +56,15 @@ TEST_F(WindowLanguage, MenusMessagesAndQtsDialogsFollowTheLocale)
         const char *title;
         const char *helpPage;
     } cases[] = {
-        {QLocale::c(), QStringLiteral("确定"), QStringLiteral("高度: '40 ' is not a valid integer value."), chineseMenus,
-         AppInfo::NameZh, "index.html"},
-        {QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("确定"), QStringLiteral("高度：“40 ”不是有效的整数。"),
-         chineseMenus, AppInfo::NameZh, "index.html"},
+        {QLocale::c(), QStringLiteral("确定"), QStringLiteral("高度: '40 ' is not a valid integer value."),
+            chineseMenus, AppInfo::NameZh, "index.html"},
+        {QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("确定"),
+            QStringLiteral("高度：“40 ”不是有效的整数。"), chineseMenus, AppInfo::NameZh, "index.html"},
         {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("OK"),
-         QStringLiteral("Height: '40 ' is not a valid integer value."), englishMenus, AppInfo::NameEn, "index.en.html"},
+            QStringLiteral("Height: '40 ' is not a valid integer value."), englishMenus, AppInfo::NameEn,
+            "index.en.html"},
         {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("确定"),
-         QStringLiteral("高度: '40 ' is not a valid integer value."), chineseMenus, AppInfo::NameZh, "index.html"},
+            QStringLiteral("高度: '40 ' is not a valid integer value."), chineseMenus, AppInfo::NameZh, "index.html"},
     };
     for (const Case &c : cases) {
         installWindowTranslations(c.locale);
@@ -74,7 +75,7 @@ TEST_F(WindowLanguage, MenusMessagesAndQtsDialogsFollowTheLocale)
         dialogs.clear();
         child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("40 "));
         child<QAbstractButton>("btn1")->click();
-        EXPECT_EQ(dialogs.errors(), QStringList{c.conversionError}) << c.locale.name().toStdString();
+        EXPECT_EQ(dialogs.errors(), QStringList {c.conversionError}) << c.locale.name().toStdString();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].caption, QString::fromUtf8(c.title)) << c.locale.name().toStdString();
         QStringList menus;
@@ -101,11 +102,12 @@ TEST_F(WindowLanguage, ABadDesignFileIsOneSentenceInTheWindowsLanguage)
         QLocale locale;
         QString error;
     } cases[] = {
-        {QLocale::c(), QStringLiteral("Cannot open design file \"%1\". malformed JSON at offset 16: unterminated object.")},
+        {QLocale::c(),
+            QStringLiteral("Cannot open design file \"%1\". malformed JSON at offset 16: unterminated object.")},
         {QLocale(QLocale::Chinese, QLocale::China),
-         QStringLiteral("无法打开设计文件“%1”：JSON 格式错误，第 16 个字节处：对象没有结束。")},
+            QStringLiteral("无法打开设计文件“%1”：JSON 格式错误，第 16 个字节处：对象没有结束。")},
         {QLocale(QLocale::English, QLocale::UnitedStates),
-         QStringLiteral("Cannot open design file \"%1\". malformed JSON at offset 16: unterminated object.")},
+            QStringLiteral("Cannot open design file \"%1\". malformed JSON at offset 16: unterminated object.")},
     };
     for (const Case &c : cases) {
         installWindowTranslations(c.locale);
@@ -113,9 +115,9 @@ TEST_F(WindowLanguage, ABadDesignFileIsOneSentenceInTheWindowsLanguage)
         dialogs.clear();
         dialogs.fileAnswers.push_back(path);
         child<QAction>("N11")->trigger();
-        EXPECT_EQ(dialogs.errors(), QStringList{c.error.arg(path)}) << c.locale.name().toStdString();
+        EXPECT_EQ(dialogs.errors(), QStringList {c.error.arg(path)}) << c.locale.name().toStdString();
         TearDown();
     }
 }
 
-} // namespace
+}   // namespace

@@ -14,27 +14,26 @@
 
 namespace {
 
-const char *const Usage =
-    "Usage: banner-convert --edition professional|tmall|basic [--width W] [--height H]\n"
-    "                      [--converted-height C] [FILE|-]\n"
-    "       banner-convert --version\n"
-    "\n"
-    "Reads HTML code from FILE, or from standard input when FILE is \"-\" or missing,\n"
-    "and writes the full-width banner code to standard output as UTF-8. A UTF-8 or\n"
-    "UTF-16 byte-order mark decides the input's encoding; without one it is UTF-16\n"
-    "when zero bytes show it, else UTF-8 when valid, else GB18030 (GBK). Line breaks\n"
-    "become CR LF.\n"
-    "\n"
-    "  --width W             block width, a decimal number with the regional\n"
-    "                        separator (default 1920); the code gets a period\n"
-    "  --height H            block height (default 400)\n"
-    "  --converted-height C  height of the outer block (default: the height minus\n"
-    "                        20, or 400 while the height is 400 or empty)\n"
-    "\n"
-    "Exit status: 0 converted; 1 the width or height is not a number (the message\n"
-    "is on standard error); 2 bad arguments, a width, height or converted height\n"
-    "of zero or less, an input that cannot be read, is not text or is larger than\n"
-    "256 MiB, output that cannot be written, or not enough memory.\n";
+const char *const Usage = "Usage: banner-convert --edition professional|tmall|basic [--width W] [--height H]\n"
+                          "                      [--converted-height C] [FILE|-]\n"
+                          "       banner-convert --version\n"
+                          "\n"
+                          "Reads HTML code from FILE, or from standard input when FILE is \"-\" or missing,\n"
+                          "and writes the full-width banner code to standard output as UTF-8. A UTF-8 or\n"
+                          "UTF-16 byte-order mark decides the input's encoding; without one it is UTF-16\n"
+                          "when zero bytes show it, else UTF-8 when valid, else GB18030 (GBK). Line breaks\n"
+                          "become CR LF.\n"
+                          "\n"
+                          "  --width W             block width, a decimal number with the regional\n"
+                          "                        separator (default 1920); the code gets a period\n"
+                          "  --height H            block height (default 400)\n"
+                          "  --converted-height C  height of the outer block (default: the height minus\n"
+                          "                        20, or 400 while the height is 400 or empty)\n"
+                          "\n"
+                          "Exit status: 0 converted; 1 the width or height is not a number (the message\n"
+                          "is on standard error); 2 bad arguments, a width, height or converted height\n"
+                          "of zero or less, an input that cannot be read, is not text or is larger than\n"
+                          "256 MiB, output that cannot be written, or not enough memory.\n";
 
 int usageError(const QString &problem)
 {
@@ -44,7 +43,7 @@ int usageError(const QString &problem)
     return 2;
 }
 
-} // namespace
+}   // namespace
 
 int run()
 {
@@ -76,15 +75,17 @@ int run()
     else if (name == u"basic")
         in.edition = ShopEdition::Basic;
     else
-        return usageError(parser.isSet(edition) ? QCoreApplication::translate("banner-convert", "unknown edition \"%1\"").arg(name)
-                                                : QCoreApplication::translate("banner-convert", "--edition is required"));
+        return usageError(parser.isSet(edition)
+                              ? QCoreApplication::translate("banner-convert", "unknown edition \"%1\"").arg(name)
+                              : QCoreApplication::translate("banner-convert", "--edition is required"));
 
     const QString file = parser.positionalArguments().value(0, QStringLiteral("-"));
     try {
         const std::optional<QString> code = decodeCodeFile(readInput(file));
         if (!code)
-            throw FileError(QCoreApplication::translate("banner-convert", "%1 is not text in UTF-8, UTF-16, GBK or GB18030")
-                                .arg(inputName(file)));
+            throw FileError(
+                QCoreApplication::translate("banner-convert", "%1 is not text in UTF-8, UTF-16, GBK or GB18030")
+                    .arg(inputName(file)));
         in.code = *code;
     } catch (const FileError &e) {
         writeStderr(QStringLiteral("banner-convert: %1").arg(e.message()));
@@ -96,8 +97,8 @@ int run()
         // the height written over its initial one, unless given.
         in.width = parser.value(width);
         in.convertedHeight = parser.isSet(converted)
-            ? parser.value(converted)
-            : convertedHeightAfter(in.height, parser.value(height), in.convertedHeight);
+                               ? parser.value(converted)
+                               : convertedHeightAfter(in.height, parser.value(height), in.convertedHeight);
         in.height = parser.value(height);
         writeStdout(BannerConverter(in).toUtf8());
     } catch (const SizeError &e) {

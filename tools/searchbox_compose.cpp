@@ -16,34 +16,33 @@
 
 namespace {
 
-const char *const Usage =
-    "Usage: searchbox-compose [FILE|-]\n"
-    "       searchbox-compose --extract [FILE|-]\n"
-    "       searchbox-compose --defaults\n"
-    "       searchbox-compose --version\n"
-    "\n"
-    "Reads the search-box settings as a JSON object from FILE, or from standard\n"
-    "input when FILE is \"-\" or missing, and writes the search-box code to\n"
-    "standard output as UTF-8 with CR LF line ends.\n"
-    "\n"
-    "Keys are the setting names (edtshop, edtwenbenkuan, mmoreci, ...); values are\n"
-    "strings, and true or false for chk2, rb1 and rb2. A missing key keeps its\n"
-    "default; --defaults prints every setting with its default as a starting point.\n"
-    "A design saved by the window is such a file; cbb1 and cbb2 do not change the\n"
-    "code.\n"
-    "\n"
-    "--extract writes what \"提取\" copies for the design instead: the code as it\n"
-    "is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the\n"
-    "shop type (cbb1) with the custom area's width and height.\n"
-    "\n"
-    "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
-    "message is on standard error); 2 bad arguments, a bad settings file or one\n"
-    "larger than 256 MiB, a size that would make a block of no size (a custom-area\n"
-    "width that is not a positive number, a banner height or converted height of\n"
-    "zero or less), a code that would be larger than 256 MiB, output that cannot\n"
-    "be written, or not enough memory.\n";
+const char *const Usage = "Usage: searchbox-compose [FILE|-]\n"
+                          "       searchbox-compose --extract [FILE|-]\n"
+                          "       searchbox-compose --defaults\n"
+                          "       searchbox-compose --version\n"
+                          "\n"
+                          "Reads the search-box settings as a JSON object from FILE, or from standard\n"
+                          "input when FILE is \"-\" or missing, and writes the search-box code to\n"
+                          "standard output as UTF-8 with CR LF line ends.\n"
+                          "\n"
+                          "Keys are the setting names (edtshop, edtwenbenkuan, mmoreci, ...); values are\n"
+                          "strings, and true or false for chk2, rb1 and rb2. A missing key keeps its\n"
+                          "default; --defaults prints every setting with its default as a starting point.\n"
+                          "A design saved by the window is such a file; cbb1 and cbb2 do not change the\n"
+                          "code.\n"
+                          "\n"
+                          "--extract writes what \"提取\" copies for the design instead: the code as it\n"
+                          "is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the\n"
+                          "shop type (cbb1) with the custom area's width and height.\n"
+                          "\n"
+                          "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
+                          "message is on standard error); 2 bad arguments, a bad settings file or one\n"
+                          "larger than 256 MiB, a size that would make a block of no size (a custom-area\n"
+                          "width that is not a positive number, a banner height or converted height of\n"
+                          "zero or less), a code that would be larger than 256 MiB, output that cannot\n"
+                          "be written, or not enough memory.\n";
 
-} // namespace
+}   // namespace
 
 int run()
 {
@@ -57,7 +56,7 @@ int run()
     const QStringList files = parser.positionalArguments();
     const qsizetype optionCount = parser.optionNames().size();
     const bool oneForm = parsed && files.size() <= 1
-        && (optionCount == 0 || (optionCount == 1 && (parser.isSet(extract) || files.isEmpty())));
+                      && (optionCount == 0 || (optionCount == 1 && (parser.isSet(extract) || files.isEmpty())));
     if (!oneForm) {
         writeStderr(QStringLiteral("searchbox-compose: ")
                     + QCoreApplication::translate("searchbox-compose", "unexpected arguments") + u'\n');
@@ -73,7 +72,7 @@ int run()
         return 0;
     }
     if (parser.isSet(defaults)) {
-        writeStdout(settingsToJson(SearchBoxSettings{}));
+        writeStdout(settingsToJson(SearchBoxSettings {}));
         return 0;
     }
     const bool extracting = parser.isSet(extract);

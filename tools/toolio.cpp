@@ -37,12 +37,12 @@ namespace {
 
 OutputError outputError()
 {
-    const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno))
-                                 : QCoreApplication::translate("ToolIO", "write error");
+    const QString reason =
+        errno ? QString::fromLocal8Bit(std::strerror(errno)) : QCoreApplication::translate("ToolIO", "write error");
     return OutputError(QCoreApplication::translate("ToolIO", "cannot write standard output: %1").arg(reason));
 }
 
-} // namespace
+}   // namespace
 
 void writeStdout(const QByteArray &bytes)
 {

@@ -11,7 +11,6 @@
 // Standard streams of the command-line tools, as raw bytes, and the frame that
 // turns what no tool can go on from into a message and exit status 2.
 
-
 // How messages name an input: "standard input" for "-", else the file in
 // quotes.
 QString inputName(const QString &file);

@@ -19,7 +19,7 @@ public:
     {
         return ChangedFileAnswer::Cancel;
     }
-    void openAddress(const QString &) override {}
+    void openAddress(const QString &) override { }
     bool askYesNo(QWidget *, const QString &, const QString &text) override
     {
         say(text);

@@ -20,8 +20,8 @@
 inline QVariant runInApplicationWorld(QWebEngineView *view, const QString &script, int timeoutMs = 30000)
 {
     auto answer = std::make_shared<std::optional<QVariant>>();
-    view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                                [answer](const QVariant &value) { *answer = value; });
+    view->page()->runJavaScript(
+        script, QWebEngineScript::ApplicationWorld, [answer](const QVariant &value) { *answer = value; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return answer->has_value(); }, timeoutMs)) << script.toStdString();
     return answer->value_or(QVariant());
 }

@@ -46,8 +46,7 @@ public:
         fileDirectories << directory;
         return next(fileAnswers, QString());
     }
-    QString chooseFileToSave(QWidget *, const QString &filter, const QString &suggestedFile,
-                             const QString &) override
+    QString chooseFileToSave(QWidget *, const QString &filter, const QString &suggestedFile, const QString &) override
     {
         fileFilters << filter;
         suggestedFiles << suggestedFile;
@@ -97,19 +96,18 @@ public:
     QStringList events;   // messages and opens in the order they happened
     std::deque<std::optional<QColor>> colourAnswers;   // nullopt: Cancel
     std::vector<QColor> colourInitials;
-    std::deque<QString> fileAnswers;                   // files to open; empty: Cancel
-    std::deque<QString> saveAnswers;                   // files to save to; empty: Cancel
-    std::deque<SaveAnswer> saveQuestionAnswers;        // none left: Cancel
-    std::deque<ChangedFileAnswer> changedFileAnswers;  // none left: Cancel
-    std::deque<bool> yesNoAnswers;                     // none left: 否
+    std::deque<QString> fileAnswers;   // files to open; empty: Cancel
+    std::deque<QString> saveAnswers;   // files to save to; empty: Cancel
+    std::deque<SaveAnswer> saveQuestionAnswers;   // none left: Cancel
+    std::deque<ChangedFileAnswer> changedFileAnswers;   // none left: Cancel
+    std::deque<bool> yesNoAnswers;   // none left: 否
     QStringList fileFilters;
     std::function<void()> whileErrorShown;   // runs while an error box would be open
     QStringList fileDirectories;
     QStringList suggestedFiles;
 
 private:
-    template <typename T>
-    static T next(std::deque<T> &answers, T whenNone)
+    template<typename T> static T next(std::deque<T> &answers, T whenNone)
     {
         if (answers.empty())
             return whenNone;

@@ -18,10 +18,10 @@ struct ToolRun {
 
 // How the run differs from a plain one.
 struct ToolSetup {
-    QStringList environment;          // NAME=value, added to the test's own
-    QString inputFile;                // standard input from this file instead of the input bytes
-    QString outputFile;               // standard output into this file instead of ToolRun::out
-    std::function<void()> inChild;    // run in the child before the tool starts
+    QStringList environment;   // NAME=value, added to the test's own
+    QString inputFile;   // standard input from this file instead of the input bytes
+    QString outputFile;   // standard output into this file instead of ToolRun::out
+    std::function<void()> inChild;   // run in the child before the tool starts
 };
 
 inline ToolSetup withEnvironment(const QStringList &environment)
@@ -49,8 +49,8 @@ inline ToolSetup runningInChild(std::function<void()> setup)
     return s;
 }
 
-inline ToolRun runTool(const char *tool, const QStringList &args, const QByteArray &input = {},
-                       const ToolSetup &setup = {})
+inline ToolRun runTool(
+    const char *tool, const QStringList &args, const QByteArray &input = {}, const ToolSetup &setup = {})
 {
     QProcess p;
     if (!setup.environment.isEmpty()) {
