@@ -101,13 +101,16 @@ template<typename Rule> void followMaximum(QSlider *slider, Rule rule)
     }
 }
 
-// 撤销 and 重做 keys, and the keys of the edit fields' own undo, which the
-// window's history replaces.
-bool isHistoryKey(const QKeyEvent *key)
+// Keys of the window's own commands that an edit field would take for
+// itself: 撤销 and 重做 and the fields' own undo, which the window's history
+// replaces, and 提取's Ctrl+E, which a field under X11 reads as "to the end
+// of the line".
+bool isWindowCommandKey(const QKeyEvent *key)
 {
     return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
         || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
-        || key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+        || key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)
+        || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E);
 }
 
 // The window's colours: one style sheet, set once on the whole window.
@@ -347,8 +350,8 @@ void Tfrmsearch::wire()
 
 bool Tfrmsearch::eventFilter(QObject *watched, QEvent *event)
 {
-    // Claimed by no field, the keys reach the window's 撤销 and 重做.
-    if (event->type() == QEvent::ShortcutOverride && isHistoryKey(static_cast<QKeyEvent *>(event)))
+    // Claimed by no field, the keys reach the window's 撤销, 重做 and 提取.
+    if (event->type() == QEvent::ShortcutOverride && isWindowCommandKey(static_cast<QKeyEvent *>(event)))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth fonts-wqy-microhei fonts-wqy-zenhei fontconfig imagemagick
   desktop-file-utils appstream dpkg-dev file man-db lintian
   qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 
 missing=()

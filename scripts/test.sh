@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal suite, then the same
+# Builds everything, checks that the C++ sources are in the project's style
+# (scripts/check-format.sh), and runs every test: the normal suite, then the same
 # tests built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
 # (scripts/test-sanitized.sh), then each fuzzing harness for 30 seconds
 # (scripts/fuzz.sh). Compiler warnings are errors in all three builds.
@@ -10,6 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/build.sh -DSEARCHBOX_WERROR=ON
+bash scripts/check-format.sh
 source scripts/browser-env.sh
 (cd build && ctest --output-on-failure --timeout 300 "$@")
 bash scripts/test-sanitized.sh "$@"

@@ -15,7 +15,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
@@ -152,6 +154,20 @@ TEST_F(History, EditMenuOffersUndoRedoComposeAndExtractWithTheirKeys)
     EXPECT_EQ(child<QAction>("N34")->shortcut(), QKeySequence("Ctrl+E"));
     for (const char *button : {"btn1", "btntiqu"})
         EXPECT_EQ(child(button)->focusPolicy(), Qt::StrongFocus) << button;
+
+    // From inside an edit field too, which would take Ctrl+E to the end of its line.
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+    field("edtzdykuan")->setFocus();
+    QTest::keyClick(field("edtzdykuan"), Qt::Key_F5);
+    settle();
+    QTest::keyClick(field("edtzdykuan"), Qt::Key_E, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(window->composedCode().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), window->composedCode());
+    EXPECT_EQ(dialogs.events, QStringList {QStringLiteral("message:代码调试并提取完毕，放置到店铺自定义源码区中吧！")});
 }
 
 TEST_F(History, SliderHandlesFollowTheNumbersWithoutChangingThem)
