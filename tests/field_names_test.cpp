@@ -3,6 +3,7 @@
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
 #include "tests/support/children.h"
+#include "tests/support/translators.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"
@@ -62,10 +63,7 @@ protected:
     void TearDown() override
     {
         WindowTest::TearDown();
-        for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
+        removeInstalledTranslators();
     }
     void start(const QLocale &locale)
     {

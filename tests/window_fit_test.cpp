@@ -10,6 +10,7 @@
 #include "tests/support/children.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/translators.h"
 #include "tests/support/workdir.h"
 
 #include <gtest/gtest.h>
@@ -214,14 +215,6 @@ void showAndSettle(QWidget *window)
     QCoreApplication::processEvents();
 }
 
-void removeTranslations()
-{
-    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-}
-
 struct FontCase {
     const char *family;
     int points;
@@ -236,7 +229,7 @@ void PrintTo(const FontCase &c, std::ostream *os)
 class Fonts : public ::testing::TestWithParam<FontCase> {
 protected:
     void SetUp() override { installWindowTranslations(QLocale(QString::fromLatin1(GetParam().language))); }
-    void TearDown() override { removeTranslations(); }
+    void TearDown() override { removeInstalledTranslators(); }
     bool chinese() const { return GetParam().language == std::string_view("zh_CN"); }
 
     QFont font() const
@@ -356,7 +349,7 @@ TEST(QtTexts, QtsOwnDialogsSpeakChinese)
         QColorDialog colours;
         EXPECT_EQ(colours.windowTitle(), QStringLiteral("选择颜色"));
     }
-    removeTranslations();
+    removeInstalledTranslators();
 }
 
 }   // namespace

@@ -6,6 +6,7 @@
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
 #include "tests/support/children.h"
+#include "tests/support/translators.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"
@@ -32,10 +33,7 @@ protected:
     void TearDown() override
     {
         WindowTest::TearDown();
-        for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
+        removeInstalledTranslators();
     }
 
     ScriptedDialogs dialogs;
