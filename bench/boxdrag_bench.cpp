@@ -8,7 +8,7 @@
 // root, source scripts/browser-env.sh first.
 #include "compose/composer.h"
 #include "compose/previewpage.h"
-#include "gui/previewboxdrag.h"
+#include "gui/preview/previewboxdrag.h"
 #include "bench/support/browserbench.h"
 #include "bench/support/shopsign.h"
 

@@ -11,7 +11,7 @@
 // switched off then).
 #include "compose/composer.h"
 #include "compose/previewpage.h"
-#include "gui/previewpatcher.h"
+#include "gui/preview/previewpatcher.h"
 #include "bench/support/browserbench.h"
 #include "bench/support/shopsign.h"
 

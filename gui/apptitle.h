@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/errors.h"
-#include "gui/fieldcaption.h"
+#include "gui/controls/fieldcaption.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "gui/wiring.h"
 
 #include "gui/apptitle.h"
-#include "gui/controltext.h"
-#include "gui/trackbar.h"
+#include "gui/controls/controltext.h"
+#include "gui/controls/trackbar.h"
 
 #include <QAbstractButton>
 #include <QAction>

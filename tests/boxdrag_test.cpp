@@ -2,7 +2,7 @@
 // preview's zoom. Real mouse and key events go to the view's render widget.
 
 #include "compose/composer.h"
-#include "gui/previewzoom.h"
+#include "gui/preview/previewzoom.h"
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"

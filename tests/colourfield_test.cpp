@@ -1,7 +1,7 @@
 // The colour fields: each shows the colour its text names, whoever wrote the
 // text, and the colour dialog opens at that colour, else at the last one
 // picked.
-#include "gui/colourfield.h"
+#include "gui/controls/colourfield.h"
 #include "gui/tfrmsearch.h"
 #include "tests/support/children.h"
 #include "tests/support/qtprinters.h"

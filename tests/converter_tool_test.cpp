@@ -1,9 +1,9 @@
 // 工具 > 通栏转换: the banner converter as a tool of its own, beside the main
 // window, converting whatever code the seller gives it as banner-convert does.
 #include "compose/previewpage.h"
-#include "gui/converterpreview.h"
+#include "gui/converter/converterpreview.h"
 #include "gui/tfrmsearch.h"
-#include "gui/tfrmtonglan3.h"
+#include "gui/converter/tfrmtonglan3.h"
 #include "tests/support/children.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"

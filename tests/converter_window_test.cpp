@@ -7,7 +7,7 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"
 #include "gui/tfrmsearch.h"
-#include "gui/tfrmtonglan3.h"
+#include "gui/converter/tfrmtonglan3.h"
 
 #include <gtest/gtest.h>
 

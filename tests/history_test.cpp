@@ -3,7 +3,7 @@
 
 #include "compose/designfile.h"
 #include "compose/searchboxsettings.h"
-#include "gui/previewboxdrag.h"
+#include "gui/preview/previewboxdrag.h"
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"

@@ -1,7 +1,7 @@
 // The composed code in a real browser view. The preview must not let pasted
 // code read the seller's files and send them away, while the code's images
 // still show; and the code must come out in a browser as the seller typed it.
-#include "gui/controltext.h"
+#include "gui/controls/controltext.h"
 #include "gui/tfrmsearch.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"

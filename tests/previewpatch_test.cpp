@@ -1,7 +1,7 @@
 // The live preview patches the loaded page: after a patch the page must be
 // exactly what a fresh load of the written preview file gives, and whatever
 // cannot be patched so must load the file instead.
-#include "gui/previewpatcher.h"
+#include "gui/preview/previewpatcher.h"
 
 #include "compose/composer.h"
 #include "compose/previewpage.h"

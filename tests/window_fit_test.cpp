@@ -5,7 +5,7 @@
 // dialogs speak Chinese.
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
-#include "gui/tfrmtonglan3.h"
+#include "gui/converter/tfrmtonglan3.h"
 #include "gui/windowplacement.h"
 #include "tests/support/children.h"
 #include "tests/support/qtprinters.h"

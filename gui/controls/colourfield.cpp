@@ -1,4 +1,4 @@
-#include "gui/colourfield.h"
+#include "gui/controls/colourfield.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "gui/settingsscrollarea.h"
+#include "gui/controls/settingsscrollarea.h"
 
 #include <QEvent>
 #include <QScrollBar>

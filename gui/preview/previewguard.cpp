@@ -1,4 +1,4 @@
-#include "gui/previewguard.h"
+#include "gui/preview/previewguard.h"
 
 #include "gui/apptitle.h"
 #include "gui/dialogs.h"

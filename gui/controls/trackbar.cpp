@@ -1,4 +1,4 @@
-#include "gui/trackbar.h"
+#include "gui/controls/trackbar.h"
 
 #include "gui/apptitle.h"
 

@@ -1,4 +1,4 @@
-#include "gui/controltext.h"
+#include "gui/controls/controltext.h"
 
 #include "base/linebreaks.h"
 

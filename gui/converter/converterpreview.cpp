@@ -1,7 +1,7 @@
-#include "gui/converterpreview.h"
+#include "gui/converter/converterpreview.h"
 
 #include "compose/previewpage.h"
-#include "gui/previewguard.h"
+#include "gui/preview/previewguard.h"
 
 #include <QUrl>
 #include <QVBoxLayout>

@@ -5,7 +5,7 @@
 class QWebChannel;
 class QWebEngineView;
 
-// Lets the seller move the search box on the preview (gui/boxdrag.js): drag
+// Lets the seller move the search box on the preview (gui/preview/boxdrag.js): drag
 // it with the mouse, or click it and nudge it with the arrow keys. The script
 // runs in the application's script world of every page the view loads, so the
 // pages' own scripts stay off, and talks to this object through a web channel

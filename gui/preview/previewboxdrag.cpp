@@ -1,4 +1,4 @@
-#include "gui/previewboxdrag.h"
+#include "gui/preview/previewboxdrag.h"
 
 #include <QFile>
 #include <QWebChannel>

@@ -1,4 +1,4 @@
-#include "gui/previewpatcher.h"
+#include "gui/preview/previewpatcher.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "gui/combocompletion.h"
+#include "gui/controls/combocompletion.h"
 
 #include <QComboBox>
 #include <QEvent>

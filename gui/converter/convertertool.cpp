@@ -1,6 +1,6 @@
-#include "gui/convertertool.h"
+#include "gui/converter/convertertool.h"
 
-#include "gui/tfrmtonglan3.h"
+#include "gui/converter/tfrmtonglan3.h"
 
 Tfrmtonglan3 *openConverterTool(QWidget *mainWindow)
 {

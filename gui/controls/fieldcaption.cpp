@@ -1,4 +1,4 @@
-#include "gui/fieldcaption.h"
+#include "gui/controls/fieldcaption.h"
 
 #include "base/errors.h"
 

@@ -1,4 +1,4 @@
-#include "gui/previewzoom.h"
+#include "gui/preview/previewzoom.h"
 
 #include <QEvent>
 #include <QWebEnginePage>

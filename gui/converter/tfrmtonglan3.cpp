@@ -1,11 +1,11 @@
-#include "gui/tfrmtonglan3.h"
+#include "gui/converter/tfrmtonglan3.h"
 
 #include "ui_tfrmtonglan3.h"
 
 #include "gui/apptitle.h"
 #include "banner/codeimport.h"
-#include "gui/controltext.h"
-#include "gui/converterpreview.h"
+#include "gui/controls/controltext.h"
+#include "gui/converter/converterpreview.h"
 #include "gui/dialogs.h"
 #include "gui/wiring.h"
 
