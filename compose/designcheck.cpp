@@ -51,31 +51,40 @@ QString quoted(QString text, Length length = Length::Cut)
     return QCoreApplication::translate("DesignCheck", "\"%1\"", "a word or text that a message names").arg(text);
 }
 
-// "a", "a and b", "a, b and c", then "a, b, c and 4 more" when there are
-// more than the names given.
-// `more` is the translated "%1 and %2 more" for the kind of items named.
-QString namedList(const QStringList &names, qsizetype total, const QString &more)
+// How a message joins the names of a list in its language: "a, b", then
+// "a, b and c", then "a, b, c and 4 more" when there are more than named.
+struct ListWords {
+    QString next;   // "%1, %2"
+    QString last;   // "%1 and %2"
+    QString more;   // "%1 and %2 more"
+};
+
+QString namedList(const QStringList &names, qsizetype total, const ListWords &words)
 {
     QString list;
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (i == 0)
             list = names[i];
         else if (i + 1 < names.size() || total > names.size())
-            list = QCoreApplication::translate("DesignCheck", "%1, %2", "a list of named items").arg(list, names[i]);
+            list = words.next.arg(list, names[i]);
         else
-            list = QCoreApplication::translate("DesignCheck", "%1 and %2", "the last of a list of named items").arg(list, names[i]);
+            list = words.last.arg(list, names[i]);
     }
     if (total > names.size())
-        list = more.arg(list).arg(total - names.size());
+        list = words.more.arg(list).arg(total - names.size());
     return list;
 }
 
+// Words in quotes, at most `atMost` of the `total` named.
 QString quotedList(const QStringList &words, qsizetype total, qsizetype atMost = NamedAtMost)
 {
     QStringList names;
     for (const QString &word : words.first(std::min(words.size(), atMost)))
         names << quoted(word);
-    return namedList(names, total, QCoreApplication::translate("DesignCheck", "%1 and %2 more", "more hot words"));
+    return namedList(names, total,
+        {QCoreApplication::translate("DesignCheck", "%1, %2", "a list of quoted words"),
+            QCoreApplication::translate("DesignCheck", "%1 and %2", "the last of a list of quoted words"),
+            QCoreApplication::translate("DesignCheck", "%1 and %2 more", "more quoted words")});
 }
 
 // A number of pixels as a message gives it.
@@ -85,8 +94,7 @@ QString pixels(long double value)
 }
 
 // Reads a size without throwing: nothing for a text that is no number.
-template<typename Read>
-std::optional<long double> readSize(Read read)
+template<typename Read> std::optional<long double> readSize(Read read)
 {
     try {
         return read();
@@ -123,16 +131,14 @@ void checkBoxPlace(const SearchBoxSettings &s, bool hotWordRow, QList<DesignFind
     const auto extraWidth = s.chk2 ? cssNumber(s.edtshoucangkuan) : std::optional<long double>(0);
     const auto areaWidth = readSize([&] { return textToFloat(s.edtzdykuan); });
     const auto areaHeight = wholeNumber(s.edtzdygao);
-    if (!left || !top || !inputWidth || !height || !border || !submitWidth || !extraWidth || !areaWidth
-        || !areaHeight)
+    if (!left || !top || !inputWidth || !height || !border || !submitWidth || !extraWidth || !areaWidth || !areaHeight)
         return;
     // A browser drops a negative size, so where the box ends is not known.
     if (*inputWidth < 0 || *height < 0 || *border < 0 || *submitWidth < 0 || *extraWidth < 0 || *areaWidth <= 0
         || *areaHeight < 0)
         return;
 
-    const long double width =
-        *inputWidth + 2 * *border + *submitWidth + (s.chk2 ? *extraWidth + 2 * *border : 0);
+    const long double width = *inputWidth + 2 * *border + *submitWidth + (s.chk2 ? *extraWidth + 2 * *border : 0);
     const long double right = *left + width;
     const long double bottom = *top + *height + 2 * *border + (hotWordRow ? HotWordRowHeight : 0);
 
@@ -143,39 +149,43 @@ void checkBoxPlace(const SearchBoxSettings &s, bool hotWordRow, QList<DesignFind
     const QString edttop = QStringLiteral("edttop");
     if (*left < 0)
         add(edtleft, FindingKind::BoxOutsideArea,
-            QCoreApplication::translate("DesignCheck", "The search box starts %1 px left of the custom area, and the shop cuts that part off. "
-                       "Set it to 0 or more.")
+            QCoreApplication::translate("DesignCheck",
+                "The search box starts %1 px left of the custom area, and the shop cuts that part off. "
+                "Set it to 0 or more.")
                 .arg(pixels(-*left)));
     if (right > *areaWidth)
         add(edtleft, FindingKind::BoxOutsideArea,
-            QCoreApplication::translate("DesignCheck", "The search box reaches %1 px past the right edge of the custom area (%2 px wide), and the "
-                       "shop cuts that part off. Move it left or make the box narrower.")
+            QCoreApplication::translate("DesignCheck",
+                "The search box reaches %1 px past the right edge of the custom area (%2 px wide), and the "
+                "shop cuts that part off. Move it left or make the box narrower.")
                 .arg(pixels(right - *areaWidth), pixels(*areaWidth)));
     if (*top < 0)
         add(edttop, FindingKind::BoxOutsideArea,
-            QCoreApplication::translate("DesignCheck", "The search box starts %1 px above the custom area, and the shop cuts that part off. "
-                       "Set it to 0 or more.")
+            QCoreApplication::translate("DesignCheck",
+                "The search box starts %1 px above the custom area, and the shop cuts that part off. "
+                "Set it to 0 or more.")
                 .arg(pixels(-*top)));
     // The scene is read by its position, as the extraction reads it: the
     // first is the shop sign.
     const bool shopSign = sceneItems().indexOf(s.cbb2) == 0 && *areaHeight == ShopSignHeight;
     if (bottom > *areaHeight)
         add(edttop, FindingKind::BoxOutsideArea,
-            QCoreApplication::translate("DesignCheck", "The search box reaches %1 px below the custom area (%2 px high), and the shop cuts that "
-                       "part off. Move it up or make the area taller.")
+            QCoreApplication::translate("DesignCheck",
+                "The search box reaches %1 px below the custom area (%2 px high), and the shop cuts that "
+                "part off. Move it up or make the area taller.")
                 .arg(pixels(bottom - *areaHeight), pixels(*areaHeight)));
     else if (shopSign && bottom > ShopSignDesignHeight)
         add(edttop, FindingKind::BoxOverNavigationBar,
-            QCoreApplication::translate("DesignCheck", "The search box reaches %1 px into the bottom 30 px of the shop sign, where the shop's "
-                       "navigation bar covers it. Keep it within the top 120 px.")
+            QCoreApplication::translate("DesignCheck",
+                "The search box reaches %1 px into the bottom 30 px of the shop sign, where the shop's "
+                "navigation bar covers it. Keep it within the top 120 px.")
                 .arg(pixels(bottom - ShopSignDesignHeight)));
 }
 
 bool hasAddressBreakers(const QString &text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() <= 0x20 || c == u'"' || c == u'<' || c == u'>' || c == u'\x7F';
-    });
+    return std::any_of(text.begin(), text.end(),
+        [](QChar c) { return c.unicode() <= 0x20 || c == u'"' || c == u'<' || c == u'>' || c == u'\x7F'; });
 }
 
 // An absolute address that a browser opens on the web: http or https, a
@@ -193,17 +203,19 @@ void checkAddresses(const SearchBoxSettings &s, QList<DesignFinding> &out)
 {
     if (!isWebAddress(s.edtshop))
         out << DesignFinding {FindingKind::NotAWebAddress, QStringLiteral("edtshop"),
-            QCoreApplication::translate("DesignCheck", "Not a web address starting with http:// or https://, so the shop's search and hot-word "
-                       "links lead nowhere. Type the shop's full address without quotes or spaces, for example "
-                       "https://yourshop.taobao.com.")};
+            QCoreApplication::translate("DesignCheck",
+                "Not a web address starting with http:// or https://, so the shop's search and hot-word "
+                "links lead nowhere. Type the shop's full address without quotes or spaces, for example "
+                "https://yourshop.taobao.com.")};
     // The extra button may also stay on the page (#) or open a page of the
     // same site by its path.
     const QString &link = s.edtchaolianjie;
     const bool onSite = (link.startsWith(u'#') || link.startsWith(u'/')) && !hasAddressBreakers(link);
     if (s.chk2 && !onSite && !isWebAddress(link))
         out << DesignFinding {FindingKind::NotAWebAddress, QStringLiteral("edtchaolianjie"),
-            QCoreApplication::translate("DesignCheck", "Neither a web address starting with http:// or https:// nor \"#\" or a path starting "
-                       "with \"/\", so the extra button leads nowhere. Type the full address of the page to open.")};
+            QCoreApplication::translate("DesignCheck",
+                "Neither a web address starting with http:// or https:// nor \"#\" or a path starting "
+                "with \"/\", so the extra button leads nowhere. Type the full address of the page to open.")};
 }
 
 void checkHotWords(const DesignCheck::HotWordFacts &facts, QList<DesignFinding> &out)
@@ -211,19 +223,22 @@ void checkHotWords(const DesignCheck::HotWordFacts &facts, QList<DesignFinding> 
     const QString mmoreci = QStringLiteral("mmoreci");
     if (!facts.sampleWords.isEmpty())
         out << DesignFinding {FindingKind::SampleText, mmoreci,
-            QCoreApplication::translate("DesignCheck", "Still holds %1 from the sample hot words, which the shop shows as links. Clear the sample "
-                       "words and type your own.")
+            QCoreApplication::translate("DesignCheck",
+                "Still holds %1 from the sample hot words, which the shop shows as links. Clear the sample "
+                "words and type your own.")
                 .arg(quotedList(facts.sampleWords, facts.sampleWords.size(), sampleHotWords().size()))};
     if (facts.commaWordCount > 0) {
         const QString words = quotedList(facts.commaWords, facts.commaWordCount);
         const QString separator = quoted(QStringLiteral("，"));
         out << DesignFinding {FindingKind::CommaInHotWord, mmoreci,
             facts.commaWordCount == 1
-                ? QCoreApplication::translate("DesignCheck", "%1 holds a comma, but hot words are separated by %2 only, so the shop shows it as "
-                             "one link. Split it at its commas.")
+                ? QCoreApplication::translate("DesignCheck",
+                    "%1 holds a comma, but hot words are separated by %2 only, so the shop shows it as "
+                    "one link. Split it at its commas.")
                       .arg(words, separator)
-                : QCoreApplication::translate("DesignCheck", "%1 hold commas, but hot words are separated by %2 only, so the shop shows each as "
-                             "one link. Split them at their commas.")
+                : QCoreApplication::translate("DesignCheck",
+                    "%1 hold commas, but hot words are separated by %2 only, so the shop shows each as "
+                    "one link. Split them at their commas.")
                       .arg(words, separator)};
     }
 }
@@ -298,8 +313,8 @@ QList<DroppedItem> droppedMarkup(QStringView html, qsizetype &count)
             bool rawText;
         };
         QString rawTextEnd;
-        for (const Dropped element : {Dropped {QLatin1String("script"), true},
-                 Dropped {QLatin1String("style"), true}, Dropped {QLatin1String("link"), false}}) {
+        for (const Dropped element : {Dropped {QLatin1String("script"), true}, Dropped {QLatin1String("style"), true},
+                 Dropped {QLatin1String("link"), false}}) {
             if (name.compare(element.name, Qt::CaseInsensitive) == 0) {
                 found(u'<' + element.name + u'>', p);
                 if (element.rawText)
@@ -347,8 +362,9 @@ QList<DesignFinding> scanCustomHtml(const QString &html)
     const QString mmozidingyi = QStringLiteral("mmozidingyi");
     if (html.contains(sampleCustomText()))
         findings << DesignFinding {FindingKind::SampleText, mmozidingyi,
-            QCoreApplication::translate("DesignCheck", "Still holds the sample text %1, which the shop shows as page text. Clear it and paste "
-                       "your own code.")
+            QCoreApplication::translate("DesignCheck",
+                "Still holds the sample text %1, which the shop shows as page text. Clear it and paste "
+                "your own code.")
                 .arg(quoted(sampleCustomText(), Length::Whole))};
 
     qsizetype count = 0;
@@ -364,14 +380,19 @@ QList<DesignFinding> scanCustomHtml(const QString &html)
             if (html[counted] == u'\n' || (html[counted] == u'\r' && html[counted + 1] != u'\n'))
                 ++line;
         }
-        names << QCoreApplication::translate("DesignCheck", "%1 on line %2", "a piece of markup and the line of the custom HTML it is on")
+        names << QCoreApplication::translate(
+            "DesignCheck", "%1 on line %2", "a piece of markup and the line of the custom HTML it is on")
                      .arg(item.what)
                      .arg(line);
     }
     findings << DesignFinding {FindingKind::DroppedMarkup, mmozidingyi,
-        QCoreApplication::translate("DesignCheck", "The shop's custom-code area drops %1, so the shop will not look like the preview. Leave out "
-                   "scripts, put styles in style attributes and use class in place of id.")
-            .arg(namedList(names, count, QCoreApplication::translate("DesignCheck", "%1 and %2 more", "more places in the code")))};
+        QCoreApplication::translate("DesignCheck",
+            "The shop's custom-code area drops %1, so the shop will not look like the preview. Leave out "
+            "scripts, put styles in style attributes and use class in place of id.")
+            .arg(namedList(names, count,
+                {QCoreApplication::translate("DesignCheck", "%1, %2", "a list of places in the code"),
+                    QCoreApplication::translate("DesignCheck", "%1 and %2", "the last of a list of places in the code"),
+                    QCoreApplication::translate("DesignCheck", "%1 and %2 more", "more places in the code")}))};
     return findings;
 }
 
@@ -426,26 +447,29 @@ DesignFinding hotWordsHiddenFinding(const QStringList &words)
 {
     const QString named = quotedList(words, words.size());
     return {FindingKind::HotWordsHidden, QStringLiteral("mmoreci"),
-        words.size() == 1
-            ? QCoreApplication::translate("DesignCheck", "%1 does not fit in one row and will not show in the shop. Use fewer or shorter hot words.")
-                  .arg(named)
-            : QCoreApplication::translate("DesignCheck", "%1 do not fit in one row and will not show in the shop. Use fewer or shorter hot words.")
-                  .arg(named)};
+        words.size() == 1 ? QCoreApplication::translate(
+            "DesignCheck", "%1 does not fit in one row and will not show in the shop. Use fewer or shorter hot words.")
+                                .arg(named)
+                          : QCoreApplication::translate("DesignCheck",
+                              "%1 do not fit in one row and will not show in the shop. Use fewer or shorter hot words.")
+                                .arg(named)};
 }
 
 DesignFinding captionCutFinding(const QString &setting, qreal captionWidth, qreal buttonWidth)
 {
     return {FindingKind::CaptionCut, setting,
-        QCoreApplication::translate("DesignCheck", "The caption needs %1 px but its button is %2 px wide, so the shop cuts it. Shorten the caption "
-                   "or widen the button.")
+        QCoreApplication::translate("DesignCheck",
+            "The caption needs %1 px but its button is %2 px wide, so the shop cuts it. Shorten the caption "
+            "or widen the button.")
             .arg(pixels(captionWidth), pixels(buttonWidth))};
 }
 
 DesignFinding pictureRepeatsFinding(const QString &setting, QSizeF picture, QSizeF box)
 {
     return {FindingKind::PictureRepeats, setting,
-        QCoreApplication::translate("DesignCheck", "The picture is %1 × %2 px but its box %3 × %4 px, so it repeats with visible seams. Use a "
-                   "picture at least as large as the box, or make the box smaller.")
+        QCoreApplication::translate("DesignCheck",
+            "The picture is %1 × %2 px but its box %3 × %4 px, so it repeats with visible seams. Use a "
+            "picture at least as large as the box, or make the box smaller.")
             .arg(pixels(picture.width()), pixels(picture.height()), pixels(box.width()), pixels(box.height()))};
 }
 
@@ -520,9 +544,7 @@ std::optional<QString> fixedSetting(const DesignFinding &finding, const SearchBo
         if (finding.setting == u"mmozidingyi")
             return withoutSampleCustomHtml(settings.mmozidingyi);
         return std::nullopt;
-    case FindingKind::CommaInHotWord:
-        return hotWordsSplitAtCommas(settings.mmoreci);
-    default:
-        return std::nullopt;
+    case FindingKind::CommaInHotWord: return hotWordsSplitAtCommas(settings.mmoreci);
+    default: return std::nullopt;
     }
 }

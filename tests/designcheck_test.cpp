@@ -60,10 +60,12 @@ TEST(DesignCheck, FindsWhatTheShopWillNotShowAsDesigned)
             {{FindingKind::SampleText, "mmoreci",
                 "Still holds \"热搜词：\", \"双击清空\", \"Brellum\" and \"Tarvisk\" from the sample hot words, which "
                 "the shop shows as links. Clear the sample words and type your own."}}},
-        {"sample hot words that are not shown", [](SearchBoxSettings &s) {
-             s.rb2 = false;
-             s.mmoreci = SearchBoxSettings {}.mmoreci;
-         }, {}},
+        {"sample hot words that are not shown",
+            [](SearchBoxSettings &s) {
+                s.rb2 = false;
+                s.mmoreci = SearchBoxSettings {}.mmoreci;
+            },
+            {}},
         {"the issue's box hanging below a 150 px shop sign", [](SearchBoxSettings &s) { s.edttop = "122"; },
             {{FindingKind::BoxOutsideArea, "edttop",
                 "The search box reaches 54 px below the custom area (150 px high)" + nothingShows
@@ -72,18 +74,24 @@ TEST(DesignCheck, FindsWhatTheShopWillNotShowAsDesigned)
             {{FindingKind::BoxOverNavigationBar, "edttop",
                 "The search box reaches 12 px into the bottom 30 px of the shop sign, where the shop's navigation "
                 "bar covers it. Keep it within the top 120 px."}}},
-        {"the same place in another custom area", [](SearchBoxSettings &s) {
-             s.edttop = "50";
-             s.cbb2 = "自定义";
-         }, {}},
-        {"the same place in a shop sign of another height", [](SearchBoxSettings &s) {
-             s.edttop = "50";
-             s.edtzdygao = "160";
-         }, {}},
-        {"a hot-word row without a word takes no room", [](SearchBoxSettings &s) {
-             s.edttop = "70";
-             s.mmoreci = "，，\r\n \"\"";
-         }, {}},
+        {"the same place in another custom area",
+            [](SearchBoxSettings &s) {
+                s.edttop = "50";
+                s.cbb2 = "自定义";
+            },
+            {}},
+        {"the same place in a shop sign of another height",
+            [](SearchBoxSettings &s) {
+                s.edttop = "50";
+                s.edtzdygao = "160";
+            },
+            {}},
+        {"a hot-word row without a word takes no room",
+            [](SearchBoxSettings &s) {
+                s.edttop = "70";
+                s.mmoreci = "，，\r\n \"\"";
+            },
+            {}},
         {"left of the area, and over its top, with a thick border",
             [](SearchBoxSettings &s) {
                 s.edtleft = "-5.5";
@@ -91,30 +99,34 @@ TEST(DesignCheck, FindsWhatTheShopWillNotShowAsDesigned)
                 s.cbbxiankuan = "4";
                 s.chk2 = false;
             },
-            {{FindingKind::BoxOutsideArea, "edttop", "The search box starts 3 px above the custom area" + nothingShows
-                                                         + "Set it to 0 or more."},
+            {{FindingKind::BoxOutsideArea, "edttop",
+                 "The search box starts 3 px above the custom area" + nothingShows + "Set it to 0 or more."},
                 {FindingKind::BoxOutsideArea, "edtleft",
                     "The search box starts 5.5 px left of the custom area" + nothingShows + "Set it to 0 or more."}}},
-        {"past the right edge of a custom area of a decimal width", [](SearchBoxSettings &s) { s.edtzdykuan = "949.5"; },
+        {"past the right edge of a custom area of a decimal width",
+            [](SearchBoxSettings &s) { s.edtzdykuan = "949.5"; },
             {{FindingKind::BoxOutsideArea, "edtleft",
                 "The search box reaches 0.5 px past the right edge of the custom area (949.5 px wide)" + nothingShows
                     + "Move it left or make the box narrower."}}},
-        {"a size that is not a number says nothing about the place", [](SearchBoxSettings &s) {
-             s.edttop = "500";
-             s.edtsousuogao = "4O";
-         }, {}},
-        {"nor does a custom-area width of no size", [](SearchBoxSettings &s) {
-             s.edtleft = "900";
-             s.edtzdykuan = "0";
-         }, {}},
+        {"a size that is not a number says nothing about the place",
+            [](SearchBoxSettings &s) {
+                s.edttop = "500";
+                s.edtsousuogao = "4O";
+            },
+            {}},
+        {"nor does a custom-area width of no size",
+            [](SearchBoxSettings &s) {
+                s.edtleft = "900";
+                s.edtzdykuan = "0";
+            },
+            {}},
         {"hot words typed with ASCII commas and 、; the quoted one is meant",
             [](SearchBoxSettings &s) { s.mmoreci = "dress, T-shirt, new，\"a,b\"\r\n新品、包邮，c,d，e,f，g,h"; },
             {{FindingKind::CommaInHotWord, "mmoreci",
                 "\"dress, T-shirt, new\", \"新品、包邮\", \"c,d\" and 2 more hold commas, but hot words are separated "
                 "by \"，\" only, so the shop shows each as one link. Split them at their commas."}}},
-        {"one hot word with a comma, its name cut", [](SearchBoxSettings &s) {
-             s.mmoreci = "a very long hot word, longer than twenty";
-         },
+        {"one hot word with a comma, its name cut",
+            [](SearchBoxSettings &s) { s.mmoreci = "a very long hot word, longer than twenty"; },
             {{FindingKind::CommaInHotWord, "mmoreci",
                 "\"a very long hot wor…\" holds a comma, but hot words are separated by \"，\" only, so the shop "
                 "shows it as one link. Split it at its commas."}}},
@@ -290,7 +302,7 @@ TEST(DesignCheck, ScansAMemoOnlyWhenItChanged)
     EXPECT_EQ(describe(check.findings()), describe({{FindingKind::BoxOutsideArea, "edttop",
                                                         "The search box starts 1 px above the custom area, and the "
                                                         "shop cuts that part off. Set it to 0 or more."},
-                                                      dropped}));
+                                              dropped}));
     s.mmoreci = QStringLiteral("a,b");
     check.fieldChanged(s, u"mmoreci");
     EXPECT_EQ(check.findings().size(), 3);
