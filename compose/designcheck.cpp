@@ -405,7 +405,7 @@ void DesignCheck::checkAll(const SearchBoxSettings &settings)
     checkShortFields(settings);
 }
 
-void DesignCheck::fieldChanged(const SearchBoxSettings &settings, QStringView key)
+void DesignCheck::fieldChanged(const SearchBoxSettings &settings, QAnyStringView key)
 {
     if (key == u"mmoreci")
         m_hotWords = scanHotWords(settings.mmoreci);

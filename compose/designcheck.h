@@ -6,7 +6,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
+#include <QAnyStringView>
 
 #include <optional>
 
@@ -54,7 +54,7 @@ public:
     void checkAll(const SearchBoxSettings &settings);
     // Checks again after the field with this key changed to its value in
     // `settings`.
-    void fieldChanged(const SearchBoxSettings &settings, QStringView key);
+    void fieldChanged(const SearchBoxSettings &settings, QAnyStringView key);
 
     const QList<DesignFinding> &findings() const { return m_findings; }
 
