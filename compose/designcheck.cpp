@@ -46,8 +46,11 @@ QString quoted(QString text, Length length = Length::Cut)
     for (QChar &c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             c = u' ';
-    if (length == Length::Cut && text.size() > NamedWordLength)
-        text = text.left(NamedWordLength - 1) + u'…';
+    if (length == Length::Cut && text.size() > NamedWordLength) {
+        // Not between the two halves of a character beyond the BMP.
+        const qsizetype kept = text[NamedWordLength - 2].isHighSurrogate() ? NamedWordLength - 2 : NamedWordLength - 1;
+        text = text.left(kept) + u'…';
+    }
     return QCoreApplication::translate("DesignCheck", "\"%1\"", "a word or text that a message names").arg(text);
 }
 

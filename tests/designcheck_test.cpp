@@ -130,6 +130,11 @@ TEST(DesignCheck, FindsWhatTheShopWillNotShowAsDesigned)
             {{FindingKind::CommaInHotWord, "mmoreci",
                 "\"a very long hot wor…\" holds a comma, but hot words are separated by \"，\" only, so the shop "
                 "shows it as one link. Split it at its commas."}}},
+        {"a word cut before a character beyond the BMP",
+            [](SearchBoxSettings &s) { s.mmoreci = "a very long hot wo😀, longer"; },
+            {{FindingKind::CommaInHotWord, "mmoreci",
+                "\"a very long hot wo…\" holds a comma, but hot words are separated by \"，\" only, so the shop "
+                "shows it as one link. Split it at its commas."}}},
         {"a shop address in quotes, and an extra link without its scheme",
             [](SearchBoxSettings &s) {
                 s.edtshop = "\"http://x.taobao.com\"";
