@@ -17,20 +17,22 @@ bool endsWord(QChar c)
 
 }   // namespace
 
-QStringList hotWordsOf(const QString &memo)
+void forEachHotWord(const QString &memo, const std::function<bool(const HotWordInMemo &)> &visit)
 {
     const qsizetype nul = memo.indexOf(QChar(u'\0'));
     const QStringView s = nul < 0 ? QStringView(memo) : QStringView(memo).left(nul);
     const qsizetype n = s.size();
-    QStringList words;
     qsizetype p = 0;
     while (p < n) {
         while (p < n && isBlank(s[p]))
             ++p;
         if (p == n)
             break;
-        QString word;
+        HotWordInMemo item;
+        item.begin = p;
+        QString &word = item.word;
         if (s[p] == Quote) {
+            item.quoted = true;
             // A quoted word, as the memo has always read one; whatever
             // follows its closing quote starts the next word.
             for (++p; p < n; ++p) {
@@ -54,12 +56,32 @@ QStringList hotWordsOf(const QString &memo)
                 --end;
             word.truncate(end);
         }
-        if (!word.isEmpty())
-            words << word;
+        item.end = item.quoted ? p : item.begin + word.size();
+        if (!word.isEmpty() && !visit(item))
+            return;
         while (p < n && isBlank(s[p]) && !endsWord(s[p]))
             ++p;
         if (p < n && s[p] == Comma)
             ++p;
     }
+}
+
+QStringList hotWordsOf(const QString &memo)
+{
+    QStringList words;
+    forEachHotWord(memo, [&words](const HotWordInMemo &item) {
+        words << item.word;
+        return true;
+    });
     return words;
+}
+
+bool hasHotWords(const QString &memo)
+{
+    bool found = false;
+    forEachHotWord(memo, [&found](const HotWordInMemo &) {
+        found = true;
+        return false;
+    });
+    return found;
 }

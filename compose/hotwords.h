@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The hot words of the hot-word memo, first to last. Words are separated by
 // the full-width comma "，" and by line breaks; blanks (U+0001 to U+0020) at
 // both ends of a word are dropped, blanks inside it stay, so "iPhone 15" is
@@ -11,3 +13,19 @@
 // line breaks; without a closing quote it runs to the end of the memo. Empty
 // words give no link and are left out. The memo ends at its first NUL.
 QStringList hotWordsOf(const QString &memo);
+
+// One hot word and where it stands in the memo: [begin, end) runs from its
+// first character to its last one, its quotes included when it is quoted.
+struct HotWordInMemo {
+    QString word;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    bool quoted = false;
+};
+
+// Reads the memo as hotWordsOf does and hands each word to `visit`, first to
+// last, until `visit` returns false.
+void forEachHotWord(const QString &memo, const std::function<bool(const HotWordInMemo &)> &visit);
+
+// Whether the memo holds any hot word; reads no further than the first one.
+bool hasHotWords(const QString &memo);

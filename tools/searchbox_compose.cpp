@@ -1,9 +1,11 @@
 // searchbox-compose: composes the search-box code from a settings file (a
 // saved design), for batch use and scripts; with --extract it gives what
-// "提取" copies for that design. Exit 0 with the code on standard output, 1 for
+// "提取" copies for that design; with --check it names what the shop will not
+// show as designed. Exit 0 with the code on standard output, 1 for
 // an error that the window reports, 2 for a usage or settings-file problem.
 #include "banner/extraction.h"
 #include "compose/composer.h"
+#include "compose/designcheck.h"
 #include "base/appinfo.h"
 #include "base/errors.h"
 #include "compose/settingsjson.h"
@@ -18,6 +20,7 @@ namespace {
 
 const char *const Usage = "Usage: searchbox-compose [FILE|-]\n"
                           "       searchbox-compose --extract [FILE|-]\n"
+                          "       searchbox-compose --check [FILE|-]\n"
                           "       searchbox-compose --defaults\n"
                           "       searchbox-compose --version\n"
                           "\n"
@@ -35,6 +38,10 @@ const char *const Usage = "Usage: searchbox-compose [FILE|-]\n"
                           "is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the\n"
                           "shop type (cbb1) with the custom area's width and height.\n"
                           "\n"
+                          "--check prints what the shop will not show as designed, one finding a line\n"
+                          "as \"warning: <setting>: <message>\", and nothing for a design without any;\n"
+                          "the exit status is 0 either way.\n"
+                          "\n"
                           "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
                           "message is on standard error); 2 bad arguments, a bad settings file or one\n"
                           "larger than 256 MiB, a size that would make a block of no size (a custom-area\n"
@@ -49,14 +56,16 @@ int run()
     QCommandLineParser parser;
     const QCommandLineOption extract("extract", "extract");
     const QCommandLineOption defaults("defaults", "defaults");
-    setUpToolParser(parser, {extract, defaults});
+    const QCommandLineOption check("check", "check");
+    setUpToolParser(parser, {extract, defaults, check});
     // One form at a time: --help, --version or --defaults alone, or a file
-    // with --extract or without.
+    // with --extract, --check or neither.
     const bool parsed = parser.parse(QCoreApplication::arguments());
     const QStringList files = parser.positionalArguments();
     const qsizetype optionCount = parser.optionNames().size();
     const bool oneForm = parsed && files.size() <= 1
-                      && (optionCount == 0 || (optionCount == 1 && (parser.isSet(extract) || files.isEmpty())));
+                      && (optionCount == 0
+                          || (optionCount == 1 && (parser.isSet(extract) || parser.isSet(check) || files.isEmpty())));
     if (!oneForm) {
         writeStderr(QStringLiteral("searchbox-compose: ")
                     + QCoreApplication::translate("searchbox-compose", "unexpected arguments") + u'\n');
@@ -85,6 +94,14 @@ int run()
         // the file and may hold one, which stays off the terminal.
         writeStderr(QStringLiteral("searchbox-compose: %1").arg(QString::fromUtf8(e.what())));
         return 2;
+    }
+
+    if (parser.isSet(check)) {
+        QByteArray lines;
+        for (const DesignFinding &finding : checkDesign(settings))
+            lines += QStringLiteral("warning: %1: %2\n").arg(finding.setting, finding.message).toUtf8();
+        writeStdout(lines);
+        return 0;
     }
 
     try {

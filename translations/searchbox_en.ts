@@ -171,6 +171,113 @@
     </message>
 </context>
 <context>
+    <name>DesignCheck</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a word or text that a message names</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of quoted words</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last of a list of quoted words</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <comment>more quoted words</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search box starts %1 px left of the custom area, and the shop cuts that part off. Set it to 0 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search box reaches %1 px past the right edge of the custom area (%2 px wide), and the shop cuts that part off. Move it left or make the box narrower.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search box starts %1 px above the custom area, and the shop cuts that part off. Set it to 0 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search box reaches %1 px below the custom area (%2 px high), and the shop cuts that part off. Move it up or make the area taller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search box reaches %1 px into the bottom 30 px of the shop sign, where the shop&apos;s navigation bar covers it. Keep it within the top 120 px.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a web address starting with http:// or https://, so the shop&apos;s search and hot-word links lead nowhere. Type the shop&apos;s full address without quotes or spaces, for example https://yourshop.taobao.com.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neither a web address starting with http:// or https:// nor &quot;#&quot; or a path starting with &quot;/&quot;, so the extra button leads nowhere. Type the full address of the page to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still holds %1 from the sample hot words, which the shop shows as links. Clear the sample words and type your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a comma, but hot words are separated by %2 only, so the shop shows it as one link. Split it at its commas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hold commas, but hot words are separated by %2 only, so the shop shows each as one link. Split them at their commas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still holds the sample text %1, which the shop shows as page text. Clear it and paste your own code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <comment>a piece of markup and the line of the custom HTML it is on</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shop&apos;s custom-code area drops %1, so the shop will not look like the preview. Leave out scripts, put styles in style attributes and use class in place of id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of places in the code</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last of a list of places in the code</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <comment>more places in the code</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not fit in one row and will not show in the shop. Use fewer or shorter hot words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 do not fit in one row and will not show in the shop. Use fewer or shorter hot words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The caption needs %1 px but its button is %2 px wide, so the shop cuts it. Shorten the caption or widen the button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 px but its box %3 × %4 px, so it repeats with visible seams. Use a picture at least as large as the box, or make the box smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DesignDocument</name>
     <message>
         <source>设计文件 (*.json);;所有文件 (*)</source>

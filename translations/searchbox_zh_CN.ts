@@ -175,6 +175,113 @@
     </message>
 </context>
 <context>
+    <name>DesignCheck</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a word or text that a message names</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of quoted words</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last of a list of quoted words</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <comment>more quoted words</comment>
+        <translation>%1及另外 %2 个</translation>
+    </message>
+    <message>
+        <source>The search box starts %1 px left of the custom area, and the shop cuts that part off. Set it to 0 or more.</source>
+        <translation>搜索框超出自定义区左边 %1 像素，店铺里这部分会被裁掉。请设为 0 或更大。</translation>
+    </message>
+    <message>
+        <source>The search box reaches %1 px past the right edge of the custom area (%2 px wide), and the shop cuts that part off. Move it left or make the box narrower.</source>
+        <translation>搜索框超出自定义区右边 %1 像素（自定义区宽 %2 像素），店铺里这部分会被裁掉。请左移或把搜索框改窄。</translation>
+    </message>
+    <message>
+        <source>The search box starts %1 px above the custom area, and the shop cuts that part off. Set it to 0 or more.</source>
+        <translation>搜索框超出自定义区顶部 %1 像素，店铺里这部分会被裁掉。请设为 0 或更大。</translation>
+    </message>
+    <message>
+        <source>The search box reaches %1 px below the custom area (%2 px high), and the shop cuts that part off. Move it up or make the area taller.</source>
+        <translation>搜索框超出自定义区底部 %1 像素（自定义区高 %2 像素），店铺里这部分会被裁掉。请上移或加大自定义区高度。</translation>
+    </message>
+    <message>
+        <source>The search box reaches %1 px into the bottom 30 px of the shop sign, where the shop&apos;s navigation bar covers it. Keep it within the top 120 px.</source>
+        <translation>搜索框伸入店招底部 30 像素的导航栏 %1 像素，店铺里会被导航栏遮住。请让它留在上方 120 像素内。</translation>
+    </message>
+    <message>
+        <source>Not a web address starting with http:// or https://, so the shop&apos;s search and hot-word links lead nowhere. Type the shop&apos;s full address without quotes or spaces, for example https://yourshop.taobao.com.</source>
+        <translation>不是以 http:// 或 https:// 开头的网址，店铺里的搜索和热词链接会打不开。请填写完整的店铺地址，不带引号和空格，例如 https://yourshop.taobao.com。</translation>
+    </message>
+    <message>
+        <source>Neither a web address starting with http:// or https:// nor &quot;#&quot; or a path starting with &quot;/&quot;, so the extra button leads nowhere. Type the full address of the page to open.</source>
+        <translation>不是以 http:// 或 https:// 开头的网址，也不是“#”或以“/”开头的路径，附加按钮会打不开。请填写要打开页面的完整地址。</translation>
+    </message>
+    <message>
+        <source>Still holds %1 from the sample hot words, which the shop shows as links. Clear the sample words and type your own.</source>
+        <translation>仍有示例热词%1，店铺里会显示为热词链接。请清除示例词，填写自己的热词。</translation>
+    </message>
+    <message>
+        <source>%1 holds a comma, but hot words are separated by %2 only, so the shop shows it as one link. Split it at its commas.</source>
+        <translation>%1含有逗号，但热词只以%2分隔，店铺里会显示为一个链接。请在逗号处拆开。</translation>
+    </message>
+    <message>
+        <source>%1 hold commas, but hot words are separated by %2 only, so the shop shows each as one link. Split them at their commas.</source>
+        <translation>%1含有逗号，但热词只以%2分隔，店铺里每个都会显示为一个链接。请在逗号处拆开。</translation>
+    </message>
+    <message>
+        <source>Still holds the sample text %1, which the shop shows as page text. Clear it and paste your own code.</source>
+        <translation>仍有示例文字%1，店铺里会显示为页面文字。请清除后粘贴自己的代码。</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <comment>a piece of markup and the line of the custom HTML it is on</comment>
+        <translation>第 %2 行的 %1</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s custom-code area drops %1, so the shop will not look like the preview. Leave out scripts, put styles in style attributes and use class in place of id.</source>
+        <translation>店铺的自定义代码区会去掉%1，店铺里的效果会与预览不同。请去掉脚本，把样式写进 style 属性，用 class 代替 id。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of places in the code</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last of a list of places in the code</comment>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <comment>more places in the code</comment>
+        <translation>%1及另外 %2 处</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in one row and will not show in the shop. Use fewer or shorter hot words.</source>
+        <translation>%1放不下一行，店铺里不会显示。请减少或缩短热词。</translation>
+    </message>
+    <message>
+        <source>%1 do not fit in one row and will not show in the shop. Use fewer or shorter hot words.</source>
+        <translation>%1放不下一行，店铺里不会显示。请减少或缩短热词。</translation>
+    </message>
+    <message>
+        <source>The caption needs %1 px but its button is %2 px wide, so the shop cuts it. Shorten the caption or widen the button.</source>
+        <translation>按钮文字需要 %1 像素宽，但按钮只有 %2 像素宽，店铺里会被截断。请缩短文字或加宽按钮。</translation>
+    </message>
+    <message>
+        <source>The picture is %1 × %2 px but its box %3 × %4 px, so it repeats with visible seams. Use a picture at least as large as the box, or make the box smaller.</source>
+        <translation>图片为 %1 × %2 像素，但所在的框为 %3 × %4 像素，图片会重复平铺并露出接缝。请换用不小于框的图片，或把框改小。</translation>
+    </message>
+</context>
+<context>
     <name>DesignDocument</name>
     <message>
         <source>设计文件 (*.json);;所有文件 (*)</source>
