@@ -143,6 +143,24 @@ TEST(BannerTool, UsageErrors)
     const ToolRun help = convert({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--edition"));
+
+    // An option given twice is refused by name, even with the same value:
+    // the tool never takes one of two values silently.
+    const std::pair<QStringList, QByteArray> repeated[] = {
+        {{"--edition", "tmall", "--edition", "basic"}, "--edition"},
+        {{"--edition", "tmall", "-edition", "tmall"}, "--edition"},
+        {{"--edition", "tmall", "--width", "950", "--height", "150", "--width", "950"}, "--width"},
+        {{"--edition", "tmall", "--height", "150", "--height", "150"}, "--height"},
+        {{"--edition", "tmall", "--converted-height", "1", "--converted-height", "2"}, "--converted-height"},
+        {{"-h", "--help"}, "--help"},
+        {{"--version", "--version"}, "--version"},
+    };
+    for (const auto &[args, option] : repeated) {
+        const ToolRun r = convert(args, "c");
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(r.out, QByteArray());
+        EXPECT_EQ(r.err, "banner-convert: " + option + " is given more than once\n\n" + help.out);
+    }
 }
 
 }   // namespace

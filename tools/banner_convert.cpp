@@ -52,9 +52,12 @@ int run()
     const QCommandLineOption width("width", "width", "W", "1920");
     const QCommandLineOption height("height", "height", "H", "400");
     const QCommandLineOption converted("converted-height", "converted height", "C");
-    setUpToolParser(parser, {edition, width, height, converted});
+    const QList<QCommandLineOption> options = {edition, width, height, converted};
+    setUpToolParser(parser, options);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
+    if (const QString repeated = repeatedOption(parser, options); !repeated.isEmpty())
+        return usageError(repeatedOptionMessage(repeated));
     if (parser.isSet(helpOption())) {
         std::fputs(Usage, stdout);
         return 0;

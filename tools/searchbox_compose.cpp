@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -42,6 +43,13 @@ const char *const Usage = "Usage: searchbox-compose [FILE|-]\n"
                           "zero or less), a code that would be larger than 256 MiB, output that cannot\n"
                           "be written, or not enough memory.\n";
 
+int usageError(const QString &problem)
+{
+    writeStderr(QStringLiteral("searchbox-compose: ") + problem + u'\n');
+    std::fputs(Usage, stderr);
+    return 2;
+}
+
 }   // namespace
 
 int run()
@@ -49,20 +57,22 @@ int run()
     QCommandLineParser parser;
     const QCommandLineOption extract("extract", "extract");
     const QCommandLineOption defaults("defaults", "defaults");
-    setUpToolParser(parser, {extract, defaults});
-    // One form at a time: --help, --version or --defaults alone, or a file
-    // with --extract or without.
-    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const QList<QCommandLineOption> options = {extract, defaults};
+    setUpToolParser(parser, options);
+    const QString unexpected = QCoreApplication::translate("searchbox-compose", "unexpected arguments");
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(unexpected);
+    if (const QString repeated = repeatedOption(parser, options); !repeated.isEmpty())
+        return usageError(repeatedOptionMessage(repeated));
+    // One form at a time: an option that stands alone comes without a file
+    // and without any other option; the others (--extract) go with at most
+    // one file.
+    const QList<QCommandLineOption> standAlone = {helpOption(), versionOption(), defaults};
     const QStringList files = parser.positionalArguments();
-    const qsizetype optionCount = parser.optionNames().size();
-    const bool oneForm = parsed && files.size() <= 1
-                      && (optionCount == 0 || (optionCount == 1 && (parser.isSet(extract) || files.isEmpty())));
-    if (!oneForm) {
-        writeStderr(QStringLiteral("searchbox-compose: ")
-                    + QCoreApplication::translate("searchbox-compose", "unexpected arguments") + u'\n');
-        std::fputs(Usage, stderr);
-        return 2;
-    }
+    const bool alone =
+        std::any_of(standAlone.begin(), standAlone.end(), [&](const QCommandLineOption &o) { return parser.isSet(o); });
+    if (files.size() > 1 || (alone && (parser.optionNames().size() > 1 || !files.isEmpty())))
+        return usageError(unexpected);
     if (parser.isSet(helpOption())) {
         std::fputs(Usage, stdout);
         return 0;
