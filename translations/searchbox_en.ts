@@ -372,6 +372,97 @@ Load the preview again?</translation>
     </message>
 </context>
 <context>
+    <name>SettingCaption</name>
+    <message>
+        <source>店铺地址</source>
+        <translation>Shop address</translation>
+    </message>
+    <message>
+        <source>距顶</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>距左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>文字色</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>边线宽</source>
+        <translation>Border width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>热词色</source>
+        <translation>Hot word colour</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>默认样式</source>
+        <translation>Preset style</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>关键字</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>自定义背景图</source>
+        <translation>Background image</translation>
+    </message>
+    <message>
+        <source>左缩进</source>
+        <translation>Left indent</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>热词</source>
+        <translation>Hot words</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>超级链接</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>店铺类型</source>
+        <translation>Shop type</translation>
+    </message>
+    <message>
+        <source>应用场景</source>
+        <translation>Used in</translation>
+    </message>
+    <message>
+        <source>自定义代码</source>
+        <translation>Custom code</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>malformed JSON at offset %1: %2</source>
@@ -802,6 +893,13 @@ code with this program or write your own HTML, then paste it into the field abov
     </message>
     <message>
         <source>not enough memory for this input</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolParser</name>
+    <message>
+        <source>%1 is given more than once</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -379,6 +379,97 @@
     </message>
 </context>
 <context>
+    <name>SettingCaption</name>
+    <message>
+        <source>店铺地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距顶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距左</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边线宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热词色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>默认样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关键字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义背景图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左缩进</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热词</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超级链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>店铺类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用场景</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>malformed JSON at offset %1: %2</source>
@@ -795,6 +886,13 @@
     <message>
         <source>not enough memory for this input</source>
         <translation>内存不足，无法处理此输入</translation>
+    </message>
+</context>
+<context>
+    <name>ToolParser</name>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>选项 %1 重复给出</translation>
     </message>
 </context>
 <context>
