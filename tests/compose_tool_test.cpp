@@ -269,7 +269,8 @@ TEST(ComposeTool, ExtractReportsTheWindowsErrors)
         QByteArray error;
         int exitCode;   // 2: a custom-area width of no size, refused as any other bad input
     } cases[] = {
-        {noScene, ChooseSceneMessage.toUtf8(), 1}, {badSize, "'40 ' is not a valid integer value.", 1},
+        {noScene, "Choose the scene (cbb2) 店招 or 自定义 first, then extract the code!", 1},
+        {badSize, "'40 ' is not a valid integer value.", 1},
         {customArea("专业版", "wide", "150"), "'wide' is not a valid floating point value.", 2},
         {customArea("专业版", "wide", "1 50"), "'1 50' is not a valid integer value.", 1},   // the height's first
     };

@@ -6,8 +6,10 @@
 #include "compose/composer.h"
 #include "base/appinfo.h"
 #include "base/errors.h"
+#include "compose/settingcaptions.h"
 #include "compose/settingsjson.h"
 #include "tools/toolio.h"
+#include "tools/toolmessages.h"
 #include "tools/toolparser.h"
 
 #include <QCoreApplication>
@@ -17,36 +19,43 @@
 
 namespace {
 
-const char *const Usage = "Usage: searchbox-compose [FILE|-]\n"
-                          "       searchbox-compose --extract [FILE|-]\n"
-                          "       searchbox-compose --defaults\n"
-                          "       searchbox-compose --version\n"
-                          "\n"
-                          "Reads the search-box settings as a JSON object from FILE, or from standard\n"
-                          "input when FILE is \"-\" or missing, and writes the search-box code to\n"
-                          "standard output as UTF-8 with CR LF line ends.\n"
-                          "\n"
-                          "Keys are the setting names (edtshop, edtwenbenkuan, mmoreci, ...); values are\n"
-                          "strings, and true or false for chk2, rb1 and rb2. A missing key keeps its\n"
-                          "default; --defaults prints every setting with its default as a starting point.\n"
-                          "A design saved by the window is such a file; cbb1 and cbb2 do not change the\n"
-                          "code.\n"
-                          "\n"
-                          "--extract writes what \"提取\" copies for the design instead: the code as it\n"
-                          "is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the\n"
-                          "shop type (cbb1) with the custom area's width and height.\n"
-                          "\n"
-                          "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
-                          "message is on standard error); 2 bad arguments, a bad settings file or one\n"
-                          "larger than 256 MiB, a size that would make a block of no size (a custom-area\n"
-                          "width that is not a positive number, a banner height or converted height of\n"
-                          "zero or less), a code that would be larger than 256 MiB, output that cannot\n"
-                          "be written, or not enough memory.\n";
+const char *const Usage = QT_TRANSLATE_NOOP("searchbox-compose",
+    "Usage: searchbox-compose [FILE|-]\n"
+    "       searchbox-compose --extract [FILE|-]\n"
+    "       searchbox-compose --defaults\n"
+    "       searchbox-compose --version\n"
+    "\n"
+    "Reads the search-box settings as a JSON object from FILE, or from standard\n"
+    "input when FILE is \"-\" or missing, and writes the search-box code to\n"
+    "standard output as UTF-8 with CR LF line ends.\n"
+    "\n"
+    "Keys are the setting names (edtshop, edtwenbenkuan, mmoreci, ...); values are\n"
+    "strings, and true or false for chk2, rb1 and rb2. A missing key keeps its\n"
+    "default; --defaults prints every setting with its default as a starting point.\n"
+    "A design saved by the window is such a file; cbb1 and cbb2 do not change the\n"
+    "code.\n"
+    "\n"
+    "--extract writes what \"提取\" copies for the design instead: the code as it\n"
+    "is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the\n"
+    "shop type (cbb1) with the custom area's width and height.\n"
+    "\n"
+    "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
+    "message is on standard error); 2 bad arguments, a bad settings file or one\n"
+    "larger than 256 MiB, a size that would make a block of no size (a custom-area\n"
+    "width that is not a positive number, a banner height or converted height of\n"
+    "zero or less), a code that would be larger than 256 MiB, output that cannot\n"
+    "be written, or not enough memory.\n");
+
+// The usage in the locale's language.
+QByteArray usage()
+{
+    return QCoreApplication::translate("searchbox-compose", Usage).toUtf8();
+}
 
 int usageError(const QString &problem)
 {
     writeStderr(QStringLiteral("searchbox-compose: ") + problem + u'\n');
-    std::fputs(Usage, stderr);
+    std::fputs(usage().constData(), stderr);
     return 2;
 }
 
@@ -74,7 +83,7 @@ int run()
     if (files.size() > 1 || (alone && (parser.optionNames().size() > 1 || !files.isEmpty())))
         return usageError(unexpected);
     if (parser.isSet(helpOption())) {
-        std::fputs(Usage, stdout);
+        writeStdout(usage());
         return 0;
     }
     if (parser.isSet(versionOption())) {
@@ -103,7 +112,8 @@ int run()
             // The drop-downs are read by position, as in the window.
             const std::optional<ExtractionScene> scene = sceneAt(sceneItems().indexOf(settings.cbb2));
             if (!scene) {
-                writeStderr(ChooseSceneMessage);
+                writeStderr(QCoreApplication::translate(
+                    "searchbox-compose", "Choose the scene (cbb2) 店招 or 自定义 first, then extract the code!"));
                 return 1;
             }
             const ShopEdition edition =
@@ -112,10 +122,10 @@ int run()
         }
         writeStdout(out.toUtf8());
     } catch (const SizeError &e) {
-        writeStderr(withFullStop(e.message()));
+        writeStderr(settingErrorMessage(e, settingCaption(e.setting())));
         return 2;
     } catch (const ConversionError &e) {
-        writeStderr(withFullStop(e.message()));
+        writeStderr(settingErrorMessage(e, settingCaption(e.setting())));
         return 1;
     } catch (const CodeTooLargeError &e) {
         writeStderr(QStringLiteral("searchbox-compose: %1").arg(e.message()));
