@@ -1,5 +1,7 @@
 #include "banner/extraction.h"
 
+#include "base/errors.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -7,8 +9,6 @@ namespace {
 const char ChooseSceneText[] = QT_TRANSLATE_NOOP("Extraction", "请先在“应用场景”中选择店招或自定义，再提取代码！");
 
 }   // namespace
-
-const QString ChooseSceneMessage = QString::fromUtf8(ChooseSceneText);
 
 QString chooseSceneMessageInWindowLanguage()
 {
@@ -40,11 +40,25 @@ QString extractedCode(
     if (scene == ExtractionScene::ShopSign)
         return code;
 
+    const QString heightKey = QStringLiteral("edtzdygao");
+    const QString widthKey = QStringLiteral("edtzdykuan");
     BannerInputs in;   // a fresh converter's fields
     in.edition = edition;
     in.code = code;
     in.width = width;
-    in.convertedHeight = convertedHeightAfter(in.height, height, in.convertedHeight);
+    try {
+        in.convertedHeight = convertedHeightAfter(in.height, height, in.convertedHeight);
+    } catch (const ConversionError &e) {
+        throw ConversionError(e.message(), heightKey);
+    }
     in.height = height;
-    return BannerConverter(in);
+    try {
+        return BannerConverter(in);
+    } catch (const SizeError &e) {
+        // A block of no size: the width's, or the height's (the converted
+        // height follows the height).
+        throw e.of(e.name() == QLatin1String(SizeNames::Width) ? widthKey : heightKey);
+    } catch (const ConversionError &e) {
+        throw ConversionError(e.message(), widthKey);   // the banner reads only the width as a number
+    }
 }

@@ -21,11 +21,12 @@ std::optional<ShopEdition> editionAt(int position);
 // What "提取" copies for the composed code: for the shop sign the code itself;
 // for a custom area the banner for the shop's edition, of the area's width and
 // height, with the converted height that a fresh converter derives from that
-// height. Throws ConversionError: the height's first, then the width's.
+// height. Throws ConversionError naming the setting whose text failed: the
+// height's first (edtzdygao, also for the converted height that follows
+// it), then the width's (edtzdykuan).
 QString extractedCode(
     const QString &code, ExtractionScene scene, ShopEdition edition, const QString &width, const QString &height);
 
-// Said instead of copying when the scene drop-down names neither scene. The
-// tools say it as written; the window in its own language.
-extern const QString ChooseSceneMessage;
+// Said instead of copying when the scene drop-down names neither scene, in
+// the window's language.
 QString chooseSceneMessageInWindowLanguage();

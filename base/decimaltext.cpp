@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string>
 
@@ -144,6 +145,15 @@ QString decimalForCode(const QString &text, QChar separator)
 
 namespace {
 
+// Whether a browser reads the size as a positive length. Browsers hold a CSS
+// length as a single-precision float: a number nearer to zero than half its
+// smallest positive value (2^-150, about 7E-46) becomes 0 there, a block of
+// no size however it was typed ("1e-999"). Every larger number stays positive.
+bool positiveInCss(long double size)
+{
+    return size > std::numeric_limits<float>::denorm_min() / 2.0L;
+}
+
 SizeError notPositive(const QString &name, const QString &text)
 {
     return SizeError(name,
@@ -157,7 +167,7 @@ SizeError notPositive(const QString &name, const QString &text)
 long double positiveSize(const QString &name, const QString &text, QChar separator)
 {
     const long double size = textToFloat(text, separator);
-    if (!(size > 0))
+    if (!positiveInCss(size))
         throw notPositive(name, text);
     return size;
 }
@@ -170,6 +180,6 @@ void refuseNonPositiveCssSize(const QString &name, const QString &text)
     } catch (const ConversionError &) {
         return;   // not a number a browser reads: no size at all, as before
     }
-    if (!(size > 0))
+    if (!positiveInCss(size))
         throw notPositive(name, text);
 }

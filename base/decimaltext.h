@@ -41,12 +41,15 @@ inline constexpr const char *ConvertedHeight =
 
 // A size that goes into the code, read as textToFloat reads it: throws its
 // ConversionError for a text that is not a number, and SizeError
-// "<name>: '<text>' is not a positive size" for zero or less, which no box
-// can be. Returns the size.
+// "<name>: '<text>' is not a positive size" for a size that a browser reads
+// as zero or less, which no box can be: zero, a negative number, or one so
+// near zero that a CSS length holds 0 for it (below about 7E-46, "1e-999").
+// Returns the size.
 long double positiveSize(const QString &name, const QString &text, QChar separator = regionalDecimalSeparator());
 
 // For a size that goes into the code as typed, in front of "px": throws
 // SizeError "<name>: '<text>' is not a positive size" when a browser
-// reads the text as zero or a negative number (with a period, the only
-// separator CSS knows). Any other text is left to the caller.
+// reads the text as zero or a negative number, by the rule above (with a
+// period, the only separator CSS knows). Any other text is left to the
+// caller.
 void refuseNonPositiveCssSize(const QString &name, const QString &text);

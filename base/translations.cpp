@@ -61,6 +61,11 @@ bool programSpeaksEnglish()
     return installedProgramLanguage().startsWith(u"en");
 }
 
+bool messagesTranslated()
+{
+    return !installedProgramLanguage().isEmpty() && !programSpeaksEnglish();
+}
+
 void installTranslations(const QLocale &locale)
 {
     installQtTranslations(locale);

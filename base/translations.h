@@ -23,6 +23,12 @@ bool installProgramTranslations(const QLocale &locale);
 // then speaks English, and the program's name is its English one.
 bool programSpeaksEnglish();
 
+// Whether the program's messages are translated from their English wording:
+// a catalogue other than the English one is installed (Chinese). Under C,
+// POSIX, English or a language the program has none for, its messages stay
+// as written in the code.
+bool messagesTranslated();
+
 // Installs Qt's own catalogue for the locale. Returns false when Qt has none
 // for it (English is Qt's own language).
 bool installQtTranslations(const QLocale &locale);

@@ -1,7 +1,6 @@
 #include "gui/bannerextraction.h"
 
 #include "gui/apptitle.h"
-#include "base/integertext.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -12,16 +11,6 @@ namespace {
 QString caption()
 {
     return QCoreApplication::translate("Extraction", "提示信息");
-}
-
-bool settingToIntFails(const QString &text)
-{
-    try {
-        textToInt(text);
-        return false;
-    } catch (const ConversionError &) {
-        return true;
-    }
 }
 
 }   // namespace
@@ -39,20 +28,9 @@ void extractCode(QWidget *mainWindow, const QString &code, std::optional<Extract
         showInformation(mainWindow, caption(), chooseSceneMessageInWindowLanguage());
         return;
     }
-    // Without an edition the banner is the converter's initial one, professional.
-    QString text;
-    try {
-        text = extractedCode(code, *scene, edition.value_or(ShopEdition::Professional), width, height);
-    } catch (const SizeError &e) {
-        // A block of no size: the width's, or the height's (the converted
-        // height follows the height).
-        throw e.of(
-            e.name() == QLatin1String(SizeNames::Width) ? QStringLiteral("edtzdykuan") : QStringLiteral("edtzdygao"));
-    } catch (const ConversionError &e) {
-        // The height is converted first: the error is the width's once the height converts.
-        throw ConversionError(
-            e.message(), settingToIntFails(height) ? QStringLiteral("edtzdygao") : QStringLiteral("edtzdykuan"));
-    }
+    // Without an edition the banner is the converter's initial one,
+    // professional. An error names the setting whose field the report names.
+    const QString text = extractedCode(code, *scene, edition.value_or(ShopEdition::Professional), width, height);
     QGuiApplication::clipboard()->setText(text);
     showInformation(mainWindow, caption(),
         QCoreApplication::translate("Extraction", "代码调试并提取完毕，放置到店铺自定义源码区中吧！"));

@@ -41,18 +41,20 @@ TEST(BannerTool, ConversionErrors)
     ToolRun r = convert({"--edition", "tmall", "--width", "1,920", "--height", "4 0"}, "c");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, QByteArray());
-    EXPECT_EQ(r.err, QByteArray("'4 0' is not a valid integer value.\n"));
+    EXPECT_EQ(r.err, QByteArray("--height: '4 0' is not a valid integer value.\n"));
 
     r = convert({"--edition", "tmall", "--width", "1,920"}, "c");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, QByteArray("'1,920' is not a valid floating point value.\n"));
+    EXPECT_EQ(r.err, QByteArray("--width: '1,920' is not a valid floating point value.\n"));
 
-    // Sizes that would make a block of no size, naming the setting.
+    // Sizes that would make a block of no size, naming the option; a
+    // converted height that the height gave names itself.
     const std::pair<QStringList, QByteArray> noSize[] = {
-        {{"--height", "-5"}, "Height: '-5' is not a positive size.\n"},
+        {{"--height", "-5"}, "--height: '-5' is not a positive size.\n"},
         {{"--height", "15"}, "Converted height (the height minus 20): '-5' is not a positive size.\n"},
-        {{"--converted-height", "0"}, "Converted height (the height minus 20): '0' is not a positive size.\n"},
-        {{"--width", "-1920"}, "Width: '-1920' is not a positive size.\n"},
+        {{"--converted-height", "0"}, "--converted-height: '0' is not a positive size.\n"},
+        {{"--width", "-1920"}, "--width: '-1920' is not a positive size.\n"},
+        {{"--width", "1e-999"}, "--width: '1e-999' is not a positive size.\n"},   // a browser reads 0
     };
     for (const auto &[args, error] : noSize) {
         r = convert(QStringList {"--edition", "professional"} + args, "c");
@@ -88,7 +90,7 @@ TEST_P(UnderRegionalSettings, TheCodeGetsAPeriod)
     const ToolRun r = convert({"--edition", "professional", "--width", width}, "x", setup);
     if (!c.codeWidth) {
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(r.err, (QStringLiteral("'%1' is not a valid floating point value.\n").arg(width)).toUtf8());
+        EXPECT_EQ(r.err, (QStringLiteral("--width: '%1' is not a valid floating point value.\n").arg(width)).toUtf8());
         return;
     }
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -143,6 +145,24 @@ TEST(BannerTool, UsageErrors)
     const ToolRun help = convert({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--edition"));
+
+    // An option given twice is refused by name, even with the same value:
+    // the tool never takes one of two values silently.
+    const std::pair<QStringList, QByteArray> repeated[] = {
+        {{"--edition", "tmall", "--edition", "basic"}, "--edition"},
+        {{"--edition", "tmall", "-edition", "tmall"}, "--edition"},
+        {{"--edition", "tmall", "--width", "950", "--height", "150", "--width", "950"}, "--width"},
+        {{"--edition", "tmall", "--height", "150", "--height", "150"}, "--height"},
+        {{"--edition", "tmall", "--converted-height", "1", "--converted-height", "2"}, "--converted-height"},
+        {{"-h", "--help"}, "--help"},
+        {{"--version", "--version"}, "--version"},
+    };
+    for (const auto &[args, option] : repeated) {
+        const ToolRun r = convert(args, "c");
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(r.out, QByteArray());
+        EXPECT_EQ(r.err, "banner-convert: " + option + " is given more than once\n\n" + help.out);
+    }
 }
 
 }   // namespace

@@ -141,9 +141,23 @@ TEST(BannerConverter, SizesOfNoBlockAreRefusedNamingTheSetting)
         {"1920", "-1e2", "380", "Height: '-1e2' is not a positive size"},
         {"1920", "400", "-10", "Converted height (the height minus 20): '-10' is not a positive size"},
         {"1920", "400", "0", "Converted height (the height minus 20): '0' is not a positive size"},
-        {"1920", "-5", "-25", "Height: '-5' is not a positive size"}, {"0.5", "1", "1", nullptr},
-        {"1920", "", "400", nullptr}, {"1920", "$190", "x", nullptr}, {"1920", "-5px", "-", nullptr},
+        {"1920", "-5", "-25", "Height: '-5' is not a positive size"},
+        {"0.5", "1", "1", nullptr},
+        {"1920", "", "400", nullptr},
+        {"1920", "$190", "x", nullptr},
+        {"1920", "-5px", "-", nullptr},
         {"1920", "0,5", "400", nullptr},   // no number to CSS
+        // Numbers so near zero that a CSS length holds 0 for them: refused
+        // as zero is; the smallest that a browser keeps positive go in.
+        {"1e-999", "400", "380", "Width: '1e-999' is not a positive size"},
+        {"7e-46", "400", "380", "Width: '7e-46' is not a positive size"},
+        {"-0", "400", "380", "Width: '-0' is not a positive size"},
+        {"1920", "0.0", "380", "Height: '0.0' is not a positive size"},
+        {"1920", "1e-999", "380", "Height: '1e-999' is not a positive size"},
+        {"1920", "400", "-0", "Converted height (the height minus 20): '-0' is not a positive size"},
+        {"1920", "400", "0.000e5", "Converted height (the height minus 20): '0.000e5' is not a positive size"},
+        {"1e-45", "1e-45", "1e-45", nullptr},
+        {"0.0001", "0.5", "1E-40", nullptr},
     };
     for (const Case &c : cases) {
         const BannerInputs in {ShopEdition::Professional, c.width, c.height, c.converted, "x", "before"};

@@ -139,6 +139,7 @@ TEST(ComposeTool, ArgumentsReadAsBannerConvertReadsThem)
     struct Case {
         QStringList args;
         QByteArray out;   // empty: refused with the usage
+        QByteArray refusal = "unexpected arguments";
     } cases[] = {
         {{}, code},
         {{"-"}, code},
@@ -157,8 +158,11 @@ TEST(ComposeTool, ArgumentsReadAsBannerConvertReadsThem)
         {{"--help", "-"}, {}},
         {{"--version", "--defaults"}, {}},
         {{"--extract", "--help"}, {}},
-        {{"--extract", "--extract"}, {}},
-        {{"-h", "-h"}, {}},
+        {{"--extract", "--extract"}, {}, "--extract is given more than once"},
+        {{"-extract", "-", "--extract"}, {}, "--extract is given more than once"},
+        {{"-h", "--help"}, {}, "--help is given more than once"},
+        {{"--defaults", "--defaults"}, {}, "--defaults is given more than once"},
+        {{"--version", "-version"}, {}, "--version is given more than once"},
         {{"--defaults", "-"}, {}},
         {{"-", "-"}, {}},
         {{"--extract", "a", "b"}, {}},
@@ -173,7 +177,7 @@ TEST(ComposeTool, ArgumentsReadAsBannerConvertReadsThem)
         if (c.out.isEmpty()) {
             EXPECT_EQ(r.exitCode, 2) << args;
             EXPECT_EQ(r.out, QByteArray()) << args;
-            EXPECT_EQ(r.err, "searchbox-compose: unexpected arguments\n\n" + usage) << args;
+            EXPECT_EQ(r.err, "searchbox-compose: " + c.refusal + "\n\n" + usage) << args;
         } else {
             EXPECT_EQ(r.exitCode, 0) << args;
             EXPECT_EQ(r.out, c.out) << args;
@@ -265,7 +269,8 @@ TEST(ComposeTool, ExtractReportsTheWindowsErrors)
         QByteArray error;
         int exitCode;   // 2: a custom-area width of no size, refused as any other bad input
     } cases[] = {
-        {noScene, ChooseSceneMessage.toUtf8(), 1}, {badSize, "'40 ' is not a valid integer value.", 1},
+        {noScene, "Choose the scene (cbb2) 店招 or 自定义 first, then extract the code!", 1},
+        {badSize, "'40 ' is not a valid integer value.", 1},
         {customArea("专业版", "wide", "150"), "'wide' is not a valid floating point value.", 2},
         {customArea("专业版", "wide", "1 50"), "'1 50' is not a valid integer value.", 1},   // the height's first
     };

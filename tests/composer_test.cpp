@@ -461,7 +461,7 @@ QString errorOf(const SearchBoxSettings &s)
 TEST(Composer, CustomAreaWidthMustBeAPositiveNumber)
 {
     // Widths that read as a positive number go in as typed, as before.
-    for (const char *width : {"950", " 1920 ", "+950", "0950", "1e3"}) {
+    for (const char *width : {"950", " 1920 ", "+950", "0950", "1e3", "1e-45", "0.001"}) {
         SearchBoxSettings s = example();
         s.edtzdykuan = width;
         EXPECT_TRUE(ComposeSearchBoxCode(s).startsWith(
@@ -474,12 +474,11 @@ TEST(Composer, CustomAreaWidthMustBeAPositiveNumber)
         const char *message;
     } refused[] = {
         {"19x0", "'19x0' is not a valid floating point value"},
-        {"１９２０", "'１９２０' is not a valid floating point value"},
-        {"", "'' is not a valid floating point value"},
-        {"950px", "'950px' is not a valid floating point value"},
-        {"-950", "Width: '-950' is not a positive size"},
-        {"0", "Width: '0' is not a positive size"},
-        {" -0 ", "Width: ' -0 ' is not a positive size"},
+        {"１９２０", "'１９２０' is not a valid floating point value"}, {"", "'' is not a valid floating point value"},
+        {"950px", "'950px' is not a valid floating point value"}, {"-950", "Width: '-950' is not a positive size"},
+        {"0", "Width: '0' is not a positive size"}, {" -0 ", "Width: ' -0 ' is not a positive size"},
+        {"0.0", "Width: '0.0' is not a positive size"},
+        {"1e-999", "Width: '1e-999' is not a positive size"},   // a browser reads 0
     };
     for (const Refused &r : refused) {
         SearchBoxSettings s = example();

@@ -1,5 +1,8 @@
 // Every field of the main window says what it is: its caption reaches the
 // accessibility bus as its name, and an error about its text names it.
+#include "compose/searchboxsettings.h"
+#include "compose/settingcaptions.h"
+#include "gui/controls/fieldcaption.h"
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
 #include "tests/support/children.h"
@@ -139,6 +142,21 @@ TEST_F(FieldNames, AConversionErrorNamesItsField)
                                        : c.english + QStringLiteral(": 'x' is not a valid integer value.");
             EXPECT_EQ(dialogs.errors(), QStringList {expected}) << c.field;
         }
+    }
+}
+
+// The tools name a setting from the caption table, the window shows its
+// labels: both say the same for every field, in both languages.
+TEST_F(FieldNames, TheCaptionTableSaysWhatTheWindowShows)
+{
+    for (const QLocale &locale : {Chinese, English}) {
+        start(locale);
+        for (const TextSettingField &f : textSettingFields())
+            EXPECT_EQ(settingCaption(QLatin1String(f.name)), fieldCaption(child(f.name)))
+                << locale.name().toStdString() << ": " << f.name;
+        for (const FlagSettingField &f : flagSettingFields())
+            EXPECT_EQ(settingCaption(QLatin1String(f.name)), QString()) << f.name;   // captioned by their own text
+        EXPECT_EQ(settingCaption(QStringLiteral("edtcolour")), QString());
     }
 }
 

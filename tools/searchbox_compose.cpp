@@ -1,53 +1,69 @@
 // searchbox-compose: composes the search-box code from a settings file (a
 // saved design), for batch use and scripts; with --extract it gives what
-// "提取" copies for that design; with --check it names what the shop will not
-// show as designed. Exit 0 with the code on standard output, 1 for
+// "提取" copies for that design. Exit 0 with the code on standard output, 1 for
 // an error that the window reports, 2 for a usage or settings-file problem.
 #include "banner/extraction.h"
 #include "compose/composer.h"
 #include "compose/designcheck.h"
 #include "base/appinfo.h"
 #include "base/errors.h"
+#include "compose/settingcaptions.h"
 #include "compose/settingsjson.h"
 #include "tools/toolio.h"
+#include "tools/toolmessages.h"
 #include "tools/toolparser.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-const char *const Usage = "Usage: searchbox-compose [FILE|-]\n"
-                          "       searchbox-compose --extract [FILE|-]\n"
-                          "       searchbox-compose --check [FILE|-]\n"
-                          "       searchbox-compose --defaults\n"
-                          "       searchbox-compose --version\n"
-                          "\n"
-                          "Reads the search-box settings as a JSON object from FILE, or from standard\n"
-                          "input when FILE is \"-\" or missing, and writes the search-box code to\n"
-                          "standard output as UTF-8 with CR LF line ends.\n"
-                          "\n"
-                          "Keys are the setting names (edtshop, edtwenbenkuan, mmoreci, ...); values are\n"
-                          "strings, and true or false for chk2, rb1 and rb2. A missing key keeps its\n"
-                          "default; --defaults prints every setting with its default as a starting point.\n"
-                          "A design saved by the window is such a file; cbb1 and cbb2 do not change the\n"
-                          "code.\n"
-                          "\n"
-                          "--extract writes what \"提取\" copies for the design instead: the code as it\n"
-                          "is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the\n"
-                          "shop type (cbb1) with the custom area's width and height.\n"
-                          "\n"
-                          "--check prints what the shop will not show as designed, one finding a line\n"
-                          "as \"warning: <setting>: <message>\", and nothing for a design without any;\n"
-                          "the exit status is 0 either way.\n"
-                          "\n"
-                          "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
-                          "message is on standard error); 2 bad arguments, a bad settings file or one\n"
-                          "larger than 256 MiB, a size that would make a block of no size (a custom-area\n"
-                          "width that is not a positive number, a banner height or converted height of\n"
-                          "zero or less), a code that would be larger than 256 MiB, output that cannot\n"
-                          "be written, or not enough memory.\n";
+const char *const Usage = QT_TRANSLATE_NOOP("searchbox-compose",
+    "Usage: searchbox-compose [FILE|-]\n"
+    "       searchbox-compose --extract [FILE|-]\n"
+    "       searchbox-compose --check [FILE|-]\n"
+    "       searchbox-compose --defaults\n"
+    "       searchbox-compose --version\n"
+    "\n"
+    "Reads the search-box settings as a JSON object from FILE, or from standard\n"
+    "input when FILE is \"-\" or missing, and writes the search-box code to\n"
+    "standard output as UTF-8 with CR LF line ends.\n"
+    "\n"
+    "Keys are the setting names (edtshop, edtwenbenkuan, mmoreci, ...); values are\n"
+    "strings, and true or false for chk2, rb1 and rb2. A missing key keeps its\n"
+    "default; --defaults prints every setting with its default as a starting point.\n"
+    "A design saved by the window is such a file; cbb1 and cbb2 do not change the\n"
+    "code.\n"
+    "\n"
+    "--extract writes what \"提取\" copies for the design instead: the code as it\n"
+    "is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the\n"
+    "shop type (cbb1) with the custom area's width and height.\n"
+    "\n"
+    "--check prints what the shop will not show as designed, one finding a line\n"
+    "as \"warning: <setting>: <message>\", and nothing for a design without any;\n"
+    "the exit status is 0 either way.\n"
+    "\n"
+    "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
+    "message is on standard error); 2 bad arguments, a bad settings file or one\n"
+    "larger than 256 MiB, a size that would make a block of no size (a custom-area\n"
+    "width that is not a positive number, a banner height or converted height of\n"
+    "zero or less), a code that would be larger than 256 MiB, output that cannot\n"
+    "be written, or not enough memory.\n");
+
+// The usage in the locale's language.
+QByteArray usage()
+{
+    return QCoreApplication::translate("searchbox-compose", Usage).toUtf8();
+}
+
+int usageError(const QString &problem)
+{
+    writeStderr(QStringLiteral("searchbox-compose: ") + problem + u'\n');
+    std::fputs(usage().constData(), stderr);
+    return 2;
+}
 
 }   // namespace
 
@@ -57,23 +73,25 @@ int run()
     const QCommandLineOption extract("extract", "extract");
     const QCommandLineOption defaults("defaults", "defaults");
     const QCommandLineOption check("check", "check");
-    setUpToolParser(parser, {extract, defaults, check});
-    // One form at a time: --help, --version or --defaults alone, or a file
-    // with --extract, --check or neither.
-    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const QList<QCommandLineOption> options = {extract, defaults, check};
+    setUpToolParser(parser, options);
+    const QString unexpected = QCoreApplication::translate("searchbox-compose", "unexpected arguments");
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(unexpected);
+    if (const QString repeated = repeatedOption(parser, options); !repeated.isEmpty())
+        return usageError(repeatedOptionMessage(repeated));
+    // One form at a time: at most one of the options that choose what the
+    // tool does; one that stands alone comes without a file, the others
+    // (--extract, --check) go with at most one file.
+    const QList<QCommandLineOption> standAlone = {helpOption(), versionOption(), defaults};
+    const QList<QCommandLineOption> forms = standAlone + QList<QCommandLineOption> {extract, check};
+    const auto isSet = [&](const QCommandLineOption &o) { return parser.isSet(o); };
     const QStringList files = parser.positionalArguments();
-    const qsizetype optionCount = parser.optionNames().size();
-    const bool oneForm = parsed && files.size() <= 1
-                      && (optionCount == 0
-                          || (optionCount == 1 && (parser.isSet(extract) || parser.isSet(check) || files.isEmpty())));
-    if (!oneForm) {
-        writeStderr(QStringLiteral("searchbox-compose: ")
-                    + QCoreApplication::translate("searchbox-compose", "unexpected arguments") + u'\n');
-        std::fputs(Usage, stderr);
-        return 2;
-    }
+    const bool alone = std::any_of(standAlone.begin(), standAlone.end(), isSet);
+    if (files.size() > 1 || std::count_if(forms.begin(), forms.end(), isSet) > 1 || (alone && !files.isEmpty()))
+        return usageError(unexpected);
     if (parser.isSet(helpOption())) {
-        std::fputs(Usage, stdout);
+        writeStdout(usage());
         return 0;
     }
     if (parser.isSet(versionOption())) {
@@ -110,7 +128,8 @@ int run()
             // The drop-downs are read by position, as in the window.
             const std::optional<ExtractionScene> scene = sceneAt(sceneItems().indexOf(settings.cbb2));
             if (!scene) {
-                writeStderr(ChooseSceneMessage);
+                writeStderr(QCoreApplication::translate(
+                    "searchbox-compose", "Choose the scene (cbb2) 店招 or 自定义 first, then extract the code!"));
                 return 1;
             }
             const ShopEdition edition =
@@ -119,10 +138,10 @@ int run()
         }
         writeStdout(out.toUtf8());
     } catch (const SizeError &e) {
-        writeStderr(withFullStop(e.message()));
+        writeStderr(settingErrorMessage(e, settingCaption(e.setting())));
         return 2;
     } catch (const ConversionError &e) {
-        writeStderr(withFullStop(e.message()));
+        writeStderr(settingErrorMessage(e, settingCaption(e.setting())));
         return 1;
     } catch (const CodeTooLargeError &e) {
         writeStderr(QStringLiteral("searchbox-compose: %1").arg(e.message()));

@@ -479,6 +479,97 @@ Load the preview again?</translation>
     </message>
 </context>
 <context>
+    <name>SettingCaption</name>
+    <message>
+        <source>店铺地址</source>
+        <translation>Shop address</translation>
+    </message>
+    <message>
+        <source>距顶</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>距左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>文字色</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>边线宽</source>
+        <translation>Border width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>热词色</source>
+        <translation>Hot word colour</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>默认样式</source>
+        <translation>Preset style</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>关键字</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>自定义背景图</source>
+        <translation>Background image</translation>
+    </message>
+    <message>
+        <source>左缩进</source>
+        <translation>Left indent</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>热词</source>
+        <translation>Hot words</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>超级链接</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>店铺类型</source>
+        <translation>Shop type</translation>
+    </message>
+    <message>
+        <source>应用场景</source>
+        <translation>Used in</translation>
+    </message>
+    <message>
+        <source>自定义代码</source>
+        <translation>Custom code</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>malformed JSON at offset %1: %2</source>
@@ -913,6 +1004,26 @@ code with this program or write your own HTML, then paste it into the field abov
     </message>
 </context>
 <context>
+    <name>ToolMessages</name>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a setting&apos;s caption, its key in the settings file, then the message about its text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an option, then the message about its value</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolParser</name>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>banner-convert</name>
     <message>
         <source>one input file at most</source>
@@ -930,12 +1041,124 @@ code with this program or write your own HTML, then paste it into the field abov
         <source>%1 is not text in UTF-8, UTF-16, GBK or GB18030</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Usage: banner-convert --edition professional|tmall|basic [--width W] [--height H]
+                      [--converted-height C] [FILE|-]
+       banner-convert --version
+
+Reads HTML code from FILE, or from standard input when FILE is &quot;-&quot; or missing,
+and writes the full-width banner code to standard output as UTF-8. A UTF-8 or
+UTF-16 byte-order mark decides the input&apos;s encoding; without one it is UTF-16
+when zero bytes show it, else UTF-8 when valid, else GB18030 (GBK). Line breaks
+become CR LF.
+
+  --width W             block width, a decimal number with the regional
+                        separator (default 1920); the code gets a period
+  --height H            block height (default 400)
+  --converted-height C  height of the outer block (default: the height minus
+                        20, or 400 while the height is 400 or empty)
+
+Exit status: 0 converted; 1 the width or height is not a number (the message
+is on standard error); 2 bad arguments, a width, height or converted height
+of zero or less, an input that cannot be read, is not text or is larger than
+256 MiB, output that cannot be written, or not enough memory.
+</source>
+        <translation>Usage: banner-convert --edition professional|tmall|basic [--width W] [--height H]
+                      [--converted-height C] [FILE|-]
+       banner-convert --version
+
+Reads HTML code from FILE, or from standard input when FILE is &quot;-&quot; or missing,
+and writes the full-width banner code to standard output as UTF-8. A UTF-8 or
+UTF-16 byte-order mark decides the input&apos;s encoding; without one it is UTF-16
+when zero bytes show it, else UTF-8 when valid, else GB18030 (GBK). Line breaks
+become CR LF.
+
+  --width W             block width, a decimal number with the regional
+                        separator (default 1920); the code gets a period
+  --height H            block height (default 400)
+  --converted-height C  height of the outer block (default: the height minus
+                        20, or 400 while the height is 400 or empty)
+
+Exit status: 0 converted; 1 the width or height is not a number (the message
+is on standard error); 2 bad arguments, a width, height or converted height
+of zero or less, an input that cannot be read, is not text or is larger than
+256 MiB, output that cannot be written, or not enough memory.
+</translation>
+    </message>
 </context>
 <context>
     <name>searchbox-compose</name>
     <message>
         <source>unexpected arguments</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the scene (cbb2) 店招 or 自定义 first, then extract the code!</source>
+        <translation>Choose the scene (cbb2) 店招 or 自定义 first, then extract the code!</translation>
+    </message>
+    <message>
+        <source>Usage: searchbox-compose [FILE|-]
+       searchbox-compose --extract [FILE|-]
+       searchbox-compose --check [FILE|-]
+       searchbox-compose --defaults
+       searchbox-compose --version
+
+Reads the search-box settings as a JSON object from FILE, or from standard
+input when FILE is &quot;-&quot; or missing, and writes the search-box code to
+standard output as UTF-8 with CR LF line ends.
+
+Keys are the setting names (edtshop, edtwenbenkuan, mmoreci, ...); values are
+strings, and true or false for chk2, rb1 and rb2. A missing key keeps its
+default; --defaults prints every setting with its default as a starting point.
+A design saved by the window is such a file; cbb1 and cbb2 do not change the
+code.
+
+--extract writes what &quot;提取&quot; copies for the design instead: the code as it
+is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the
+shop type (cbb1) with the custom area&apos;s width and height.
+
+--check prints what the shop will not show as designed, one finding a line
+as &quot;warning: &lt;setting&gt;: &lt;message&gt;&quot;, and nothing for a design without any;
+the exit status is 0 either way.
+
+Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the
+message is on standard error); 2 bad arguments, a bad settings file or one
+larger than 256 MiB, a size that would make a block of no size (a custom-area
+width that is not a positive number, a banner height or converted height of
+zero or less), a code that would be larger than 256 MiB, output that cannot
+be written, or not enough memory.
+</source>
+        <translation>Usage: searchbox-compose [FILE|-]
+       searchbox-compose --extract [FILE|-]
+       searchbox-compose --check [FILE|-]
+       searchbox-compose --defaults
+       searchbox-compose --version
+
+Reads the search-box settings as a JSON object from FILE, or from standard
+input when FILE is &quot;-&quot; or missing, and writes the search-box code to
+standard output as UTF-8 with CR LF line ends.
+
+Keys are the setting names (edtshop, edtwenbenkuan, mmoreci, ...); values are
+strings, and true or false for chk2, rb1 and rb2. A missing key keeps its
+default; --defaults prints every setting with its default as a starting point.
+A design saved by the window is such a file; cbb1 and cbb2 do not change the
+code.
+
+--extract writes what &quot;提取&quot; copies for the design instead: the code as it
+is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the
+shop type (cbb1) with the custom area&apos;s width and height.
+
+--check prints what the shop will not show as designed, one finding a line
+as &quot;warning: &lt;setting&gt;: &lt;message&gt;&quot;, and nothing for a design without any;
+the exit status is 0 either way.
+
+Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the
+message is on standard error); 2 bad arguments, a bad settings file or one
+larger than 256 MiB, a size that would make a block of no size (a custom-area
+width that is not a positive number, a banner height or converted height of
+zero or less), a code that would be larger than 256 MiB, output that cannot
+be written, or not enough memory.
+</translation>
     </message>
 </context>
 </TS>

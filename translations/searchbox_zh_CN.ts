@@ -486,6 +486,97 @@
     </message>
 </context>
 <context>
+    <name>SettingCaption</name>
+    <message>
+        <source>店铺地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距顶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距左</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边线宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热词色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>默认样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关键字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义背景图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左缩进</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热词</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超级链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>店铺类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用场景</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>malformed JSON at offset %1: %2</source>
@@ -905,6 +996,26 @@
     </message>
 </context>
 <context>
+    <name>ToolMessages</name>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a setting&apos;s caption, its key in the settings file, then the message about its text</comment>
+        <translation>%1（%2）：%3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an option, then the message about its value</comment>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolParser</name>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>选项 %1 重复给出</translation>
+    </message>
+</context>
+<context>
     <name>banner-convert</name>
     <message>
         <source>one input file at most</source>
@@ -922,12 +1033,113 @@
         <source>%1 is not text in UTF-8, UTF-16, GBK or GB18030</source>
         <translation>%1 不是 UTF-8、UTF-16、GBK 或 GB18030 编码的文本</translation>
     </message>
+    <message>
+        <source>Usage: banner-convert --edition professional|tmall|basic [--width W] [--height H]
+                      [--converted-height C] [FILE|-]
+       banner-convert --version
+
+Reads HTML code from FILE, or from standard input when FILE is &quot;-&quot; or missing,
+and writes the full-width banner code to standard output as UTF-8. A UTF-8 or
+UTF-16 byte-order mark decides the input&apos;s encoding; without one it is UTF-16
+when zero bytes show it, else UTF-8 when valid, else GB18030 (GBK). Line breaks
+become CR LF.
+
+  --width W             block width, a decimal number with the regional
+                        separator (default 1920); the code gets a period
+  --height H            block height (default 400)
+  --converted-height C  height of the outer block (default: the height minus
+                        20, or 400 while the height is 400 or empty)
+
+Exit status: 0 converted; 1 the width or height is not a number (the message
+is on standard error); 2 bad arguments, a width, height or converted height
+of zero or less, an input that cannot be read, is not text or is larger than
+256 MiB, output that cannot be written, or not enough memory.
+</source>
+        <translation>用法：banner-convert --edition professional|tmall|basic [--width W] [--height H]
+                     [--converted-height C] [FILE|-]
+      banner-convert --version
+
+从 FILE 读取 HTML 代码（FILE 为“-”或省略时从标准输入读取），把通栏代码以 UTF-8
+写到标准输出。UTF-8 或 UTF-16 的字节顺序标记决定输入的编码；没有标记时，零字节
+表明是 UTF-16 的就按 UTF-16 读，否则是有效 UTF-8 的按 UTF-8 读，再否则按
+GB18030（GBK）读。换行变为 CR LF。
+
+  --width W             区块宽度，按区域设置的小数分隔符书写的小数（默认 1920）；
+                        代码中用句点
+  --height H            区块高度（默认 400）
+  --converted-height C  外层区块的高度（默认：高度减 20；高度为 400 或为空时为 400）
+
+退出状态：0 已转换；1 宽度或高度不是数字（消息在标准错误上）；2 参数错误，宽度、
+高度或转化后高度为零或负数，输入无法读取、不是文本或大于 256 MiB，输出无法写入，
+或内存不足。
+</translation>
+    </message>
 </context>
 <context>
     <name>searchbox-compose</name>
     <message>
         <source>unexpected arguments</source>
         <translation>多余的参数</translation>
+    </message>
+    <message>
+        <source>Choose the scene (cbb2) 店招 or 自定义 first, then extract the code!</source>
+        <translation>请先在“应用场景”中选择店招或自定义，再提取代码！</translation>
+    </message>
+    <message>
+        <source>Usage: searchbox-compose [FILE|-]
+       searchbox-compose --extract [FILE|-]
+       searchbox-compose --check [FILE|-]
+       searchbox-compose --defaults
+       searchbox-compose --version
+
+Reads the search-box settings as a JSON object from FILE, or from standard
+input when FILE is &quot;-&quot; or missing, and writes the search-box code to
+standard output as UTF-8 with CR LF line ends.
+
+Keys are the setting names (edtshop, edtwenbenkuan, mmoreci, ...); values are
+strings, and true or false for chk2, rb1 and rb2. A missing key keeps its
+default; --defaults prints every setting with its default as a starting point.
+A design saved by the window is such a file; cbb1 and cbb2 do not change the
+code.
+
+--extract writes what &quot;提取&quot; copies for the design instead: the code as it
+is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the
+shop type (cbb1) with the custom area&apos;s width and height.
+
+--check prints what the shop will not show as designed, one finding a line
+as &quot;warning: &lt;setting&gt;: &lt;message&gt;&quot;, and nothing for a design without any;
+the exit status is 0 either way.
+
+Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the
+message is on standard error); 2 bad arguments, a bad settings file or one
+larger than 256 MiB, a size that would make a block of no size (a custom-area
+width that is not a positive number, a banner height or converted height of
+zero or less), a code that would be larger than 256 MiB, output that cannot
+be written, or not enough memory.
+</source>
+        <translation>用法：searchbox-compose [FILE|-]
+      searchbox-compose --extract [FILE|-]
+      searchbox-compose --check [FILE|-]
+      searchbox-compose --defaults
+      searchbox-compose --version
+
+从 FILE 读取 JSON 对象形式的搜索框设置（FILE 为“-”或省略时从标准输入读取），把
+搜索框代码以 UTF-8、CR LF 换行写到标准输出。
+
+键是设置的名称（edtshop、edtwenbenkuan、mmoreci 等）；值是字符串，chk2、rb1 和
+rb2 的值是 true 或 false。缺少的键保持默认值；--defaults 打印每个设置及其默认值，
+可作为起点。窗口保存的设计就是这样的文件；cbb1 和 cbb2 不改变代码。
+
+--extract 改为写出“提取”为该设计复制的内容：应用场景（cbb2）为店招时是原样的
+代码，为自定义时是按店铺类型（cbb1）和自定义区的宽度、高度生成的通栏代码。
+
+--check 打印店铺里不会按设计显示的问题，每条一行，形如
+“warning: &lt;设置&gt;: &lt;消息&gt;”；设计没有问题时什么也不打印；两种情况退出状态都是 0。
+
+退出状态：0 完成；1 尺寸不是数字，或没有选择应用场景（消息在标准错误上）；2 参数
+错误，设置文件有误或大于 256 MiB，尺寸会使区块没有大小（自定义区宽度不是正数，
+通栏高度或转化后高度为零或负数），代码会大于 256 MiB，输出无法写入，或内存不足。
+</translation>
     </message>
 </context>
 </TS>

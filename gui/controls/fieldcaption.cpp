@@ -1,6 +1,7 @@
 #include "gui/controls/fieldcaption.h"
 
 #include "base/errors.h"
+#include "compose/settingcaptions.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -36,8 +37,13 @@ QString conversionMessage(const QWidget *window, const ConversionError &error)
 {
     if (error.setting().isEmpty())
         return error.message();
-    const auto *field = window->window()->findChild<const QWidget *>(error.setting());
-    const QString caption = field ? fieldCaption(field) : QString();
+    // A design setting is named from the caption table that the tools share;
+    // a field of another window (the converter's sizes) by its label.
+    QString caption = settingCaption(error.setting());
+    if (caption.isEmpty()) {
+        const auto *field = window->window()->findChild<const QWidget *>(error.setting());
+        caption = field ? fieldCaption(field) : QString();
+    }
     if (caption.isEmpty())
         return error.message();
     return QCoreApplication::translate("Messages", "%1: %2", "a field's caption, then the message about its text")
