@@ -52,7 +52,7 @@ std::optional<QString> kindProblem(mode_t mode)
     if (S_ISDIR(mode))
         return QCoreApplication::translate("FileRead", "file to open is a directory");
     if (S_ISFIFO(mode))
-        return QCoreApplication::translate("FileRead", "file to open is a named pipe (FIFO)");
+        return QCoreApplication::translate("FileRead", "file to open is a FIFO");
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return QCoreApplication::translate("FileRead", "file to open is a device");
     if (S_ISSOCK(mode))

@@ -51,7 +51,7 @@ private:
 // Why the file at the path cannot be read as a regular file, found without
 // opening it (a link is followed): the system's reason when it cannot be
 // examined ("No such file or directory"), or what it is instead ("file to open
-// is a named pipe (FIFO)"); nothing for a regular file.
+// is a FIFO"); nothing for a regular file.
 std::optional<QString> regularFileProblem(const QString &path);
 
 // The whole content of the regular file at the path, at most `limit` bytes.
