@@ -1,10 +1,10 @@
 #include "banner/codeimport.h"
 
+#include "base/boundedread.h"
 #include "base/errors.h"
 #include "base/linebreaks.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -125,11 +125,7 @@ std::optional<QString> decodeCodeFile(const QByteArray &bytes)
 QString importCodeFile(const QString &path)
 {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(
-            QCoreApplication::translate("CodeImport", "Cannot open file \"%1\". %2").arg(fullPath, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readBoundedFile(fullPath);
     const std::optional<QString> text = decodeCodeFile(bytes);
     if (!text && endsInCutUtf8Character(bytes))
         throw FileError(QCoreApplication::translate(

@@ -23,9 +23,10 @@ std::optional<QString> decodeCodeFile(const QByteArray &bytes);
 // a file that an interrupted copy or download left incomplete.
 bool endsInCutUtf8Character(QByteArrayView bytes);
 
-// Reads and decodes a code file. Throws FileError
-// "Cannot open file "<path>". <reason>", "Cannot read file "<path>". It is
-// UTF-8 text cut off inside its last character", or "Cannot read file
-// "<path>". It is not text in UTF-8, UTF-16, GBK or GB18030", with the full
-// path.
+// Reads and decodes a code file, a regular file of at most 256 MiB
+// (readBoundedFile refuses anything else without waiting). Throws FileError
+// "Cannot open file "<path>". <reason>", "Cannot read file "<path>".
+// <reason>", "Cannot read file "<path>". It is UTF-8 text cut off inside its
+// last character", or "Cannot read file "<path>". It is not text in UTF-8,
+// UTF-16, GBK or GB18030", with the full path.
 QString importCodeFile(const QString &path);

@@ -6,7 +6,6 @@
 #include "compose/settingsjson.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -20,15 +19,12 @@ SearchBoxSettings readDesignFile(const QString &path)
             QCoreApplication::translate("DesignFile", "Cannot open design file \"%1\". %2").arg(path, problem));
     };
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpen(file.errorString());
     QByteArray bytes;
-    const BoundedRead read = readBounded(file, InputLimit, bytes);
-    if (read == BoundedRead::TooLarge)
-        throw cannotOpen(QCoreApplication::translate("DesignFile", "The file is larger than 256 MiB."));
-    if (read == BoundedRead::Failed || file.error() != QFileDevice::NoError)
-        throw cannotOpen(file.errorString());
+    try {
+        bytes = readBoundedFile(path);
+    } catch (const FileReadError &e) {
+        throw cannotOpen(e.reason());
+    }
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // The JSON reader would turn bad bytes into U+FFFD without a word.

@@ -10,7 +10,8 @@
 
 // Reads and checks the whole file. A missing key takes its default. Throws
 // FileError "Cannot open design file "<path>". <problem>" when the file cannot
-// be read, is not UTF-8 text, or is not a valid settings object (malformed, an
+// be read (anything but a regular file of at most 256 MiB is refused without
+// waiting: readBoundedFile), is not UTF-8 text, or is not a valid settings object (malformed, an
 // unknown key, a value of the wrong type, a NUL character); nothing is
 // returned then, so the caller changes nothing.
 SearchBoxSettings readDesignFile(const QString &path);

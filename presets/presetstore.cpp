@@ -1,5 +1,6 @@
 #include "presets/presetstore.h"
 
+#include "base/boundedread.h"
 #include "base/errors.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -65,6 +67,25 @@ int step(sqlite3 *db, sqlite3_stmt *statement)
     return rc;
 }
 
+// An error of the database file, with the file named in front: the engine's
+// own texts ("disk I/O error", "file is not a database") never say which
+// file they mean.
+DatabaseError aboutFile(const QString &path, const QString &problem)
+{
+    return DatabaseError(QCoreApplication::translate("PresetStore", "Database \"%1\": %2").arg(path, problem));
+}
+
+// Refuses what SQLite must not open: a missing file (the store never creates
+// a database) and anything but a regular file. SQLite would wait in open()
+// for a FIFO's writer for ever, and a device or a folder is no database.
+void checkDatabaseFile(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        throw DatabaseError(QCoreApplication::translate("PresetStore", "Database \"%1\" does not exist").arg(path));
+    if (const std::optional<QString> problem = regularFileProblem(path))
+        throw aboutFile(path, *problem);
+}
+
 }   // namespace
 
 std::span<const PresetStyle> presetStyles()
@@ -92,12 +113,18 @@ void PresetStore::open(const QString &path)
 
 void PresetStore::openConnection()
 {
-    // The file must exist already: the store never creates a database.
-    if (!QFileInfo::exists(m_path))
-        throw DatabaseError(QCoreApplication::translate("PresetStore", "Database \"%1\" does not exist").arg(m_path));
+    checkDatabaseFile(m_path);
+    try {
+        m_db = openChecked(m_path);
+    } catch (const DatabaseError &e) {
+        throw aboutFile(m_path, e.message());
+    }
+}
 
+sqlite3 *PresetStore::openChecked(const QString &path)
+{
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guard(db, &sqlite3_close);
     if (rc != SQLITE_OK)
         fail(db);
@@ -128,19 +155,26 @@ void PresetStore::openConnection()
     } else if (rc != SQLITE_DONE) {
         fail(db);
     }
-    m_db = guard.release();
+    return guard.release();
 }
 
 StylePreset PresetStore::load(int position)
 {
     if (position < 0 || position >= int(styles.size()))
         throw DatabaseError(QCoreApplication::translate("PresetStore", "No SQL statement provided"));
-    const PresetStyle &style = styles[size_t(position)];
     if (!isOpen())
         openConnection();
+    try {
+        return readStyle(m_db, styles[size_t(position)]);
+    } catch (const DatabaseError &e) {
+        throw aboutFile(m_path, e.message());
+    }
+}
 
+StylePreset PresetStore::readStyle(sqlite3 *db, const PresetStyle &style)
+{
     // The key is bound as a parameter, never pasted into the statement.
-    Statement query = prepare(m_db, "select * from search where mstyle = ?");
+    Statement query = prepare(db, "select * from search where mstyle = ?");
     const QByteArray key = style.key.toUtf8();
     sqlite3_bind_text(query.get(), 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
 
@@ -160,13 +194,13 @@ StylePreset PresetStore::load(int position)
                                     .arg(QLatin1String(names[i])));
     }
 
-    const int rc = step(m_db, query.get());
+    const int rc = step(db, query.get());
     if (rc == SQLITE_DONE)
         throw DatabaseError(
             QCoreApplication::translate("PresetStore", "The preset style \"%1\" (%2) is not in the preset database")
                 .arg(style.caption, style.key));
     if (rc != SQLITE_ROW)
-        fail(m_db);
+        fail(db);
 
     auto text = [&](size_t i) {
         const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(query.get(), columns[i]));

@@ -36,24 +36,30 @@ public:
     PresetStore &operator=(const PresetStore &) = delete;
 
     // Fixes the database path, opens it and checks its structure. Throws
-    // DatabaseError with the engine's text ("file is not a database",
-    // "database is locked", "database disk image is malformed" followed by the
-    // check's first finding, or "\"search\" is not a table" for a view or a
-    // virtual table of that name) or "Database "<path>" does not exist"; the
-    // store then stays closed.
+    // DatabaseError "Database "<path>" does not exist", or "Database "<path>":
+    // " followed by what is wrong: the kind of a file that is not a regular
+    // one (a FIFO, a device, a folder: refused before the engine opens it) or
+    // the engine's text ("file is not a database", "database is locked",
+    // "database disk image is malformed" followed by the check's first
+    // finding, or "\"search\" is not a table" for a view or a virtual table of
+    // that name); the store then stays closed.
     void open(const QString &path);
     bool isOpen() const { return m_db != nullptr; }
 
     // Reads the style at the chooser's position. The whole row is read before
     // anything is returned. Throws DatabaseError for a position outside the
-    // list ("No SQL statement provided"), a database that cannot be opened or
-    // read, a missing column ("unqry1: Field 'mzi' not found") or a key with no
-    // row. Here as at open, a statement that runs longer than a second is
-    // stopped and reported.
+    // list ("No SQL statement provided"), and, with the file named in front as
+    // at open, for a database that cannot be opened or read, a missing column
+    // ("unqry1: Field 'mzi' not found") or a key with no row. Here as at open,
+    // a statement that runs longer than a second is stopped and reported.
     StylePreset load(int position);
 
 private:
     void openConnection();
+    // The engine's work on the file; openConnection() and load() put the
+    // file's name in front of its errors.
+    static sqlite3 *openChecked(const QString &path);
+    static StylePreset readStyle(sqlite3 *db, const PresetStyle &style);
     void close();
 
     QString m_path;

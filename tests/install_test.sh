@@ -52,7 +52,7 @@ case_install() {
   # The installed tool finds its catalogue in the data folder beside its own.
   expect_eq "installed tool's message under zh_CN" \
     "$(echo '{"edtsousuogao": "15o"}' | env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_CN.UTF-8 \
-      "$prefix/bin/searchbox-compose" 2>&1 >/dev/null)" "“15o”不是有效的整数。"
+      "$prefix/bin/searchbox-compose" 2>&1 >/dev/null)" "高度（edtsousuogao）：“15o”不是有效的整数。"
   finish
 }
 

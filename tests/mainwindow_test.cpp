@@ -342,6 +342,11 @@ protected:
         sqlite3_free(error);
         sqlite3_close(db);
     }
+    // The error report of a problem of the database file, which it names.
+    QString aboutDatabase(const QString &problem) const
+    {
+        return QStringLiteral("Database \"%1\": %2").arg(work->databasePath(), problem);
+    }
     const QStringList defaults = {"none", "none", "200", "70", "40", "搜索", "10", "1"};
 };
 
@@ -432,8 +437,8 @@ struct BrokenDatabase {
     qint64 damageAt;   // where one byte of the good database is overwritten, or (both unset)
     QByteArray content;   // the file's bytes
     int position;   // the style chosen
-    QString atStart;   // the error at start, or none
-    QString atChoice;   // the error when the style is chosen; none: it loads, with an empty caption
+    QString atStart;   // the problem reported at start, or none
+    QString atChoice;   // the problem when the style is chosen; none: it loads, with an empty caption
 };
 
 void PrintTo(const BrokenDatabase &c, std::ostream *os)
@@ -460,7 +465,7 @@ TEST_P(BrokenDatabases, AreReportedAndChangeNoSetting)
         f.write(c.content);
     }
     create();
-    EXPECT_EQ(dialogs.errors(), c.atStart.isEmpty() ? QStringList() : QStringList {c.atStart});
+    EXPECT_EQ(dialogs.errors(), c.atStart.isEmpty() ? QStringList() : QStringList {aboutDatabase(c.atStart)});
     dialogs.clear();
     choose(c.position);
     if (c.atChoice.isEmpty()) {
@@ -468,7 +473,7 @@ TEST_P(BrokenDatabases, AreReportedAndChangeNoSetting)
         EXPECT_EQ(styleTexts()[5], QString());
         return;
     }
-    EXPECT_EQ(dialogs.errors(), QStringList {c.atChoice});
+    EXPECT_EQ(dialogs.errors(), QStringList {aboutDatabase(c.atChoice)});
     EXPECT_EQ(styleTexts(), defaults);
 
     // Put a good database in place: the next choice works without a restart.
@@ -507,7 +512,7 @@ TEST_F(Presets, LockedDatabaseFailsAtOnce)
     ASSERT_EQ(sqlite3_open(work->databasePath().toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     choose(3);
-    EXPECT_EQ(dialogs.errors(), QStringList {"database is locked."});
+    EXPECT_EQ(dialogs.errors(), QStringList {aboutDatabase(QStringLiteral("database is locked."))});
     EXPECT_EQ(styleTexts(), defaults);
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -2,6 +2,7 @@
 #include "presets/presetstore.h"
 
 #include "base/errors.h"
+#include "tests/support/filekinds.h"
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -46,6 +49,9 @@ protected:
         sqlite3_close(db);
     }
 
+    // How the store names its file in front of what is wrong with it.
+    QString aboutFile(const QString &problem) const { return QStringLiteral("Database \"%1\": ").arg(path) + problem; }
+
     QString failure(const std::function<void()> &action)
     {
         try {
@@ -73,7 +79,7 @@ TEST_F(PresetStoreTest, LoadsTheRowOfTheChosenStyle)
     EXPECT_EQ(none.textIndent, QStringLiteral("12"));
 
     EXPECT_EQ(failure([&] { store.load(1); }),
-        QStringLiteral("The preset style \"橙色-温馨\" (cheng) is not in the preset database"));
+        aboutFile(QStringLiteral("The preset style \"橙色-温馨\" (cheng) is not in the preset database")));
     for (int position : {-1, 8})
         EXPECT_EQ(failure([&] { store.load(position); }), QStringLiteral("No SQL statement provided"));
 }
@@ -96,8 +102,8 @@ TEST_F(PresetStoreTest, DamagedFileIsRefusedAtOpenWithTheEnginesText)
     };
     writeFile(damaged);
 
-    const QString malformed = QStringLiteral("database disk image is malformed\n*** in database main ***\n"
-                                             "On tree page 2 cell 0: Offset 784 out of range 959..1020");
+    const QString malformed = aboutFile(QStringLiteral("database disk image is malformed\n*** in database main ***\n"
+                                                       "On tree page 2 cell 0: Offset 784 out of range 959..1020"));
     EXPECT_EQ(failure([&] { store.open(path); }), malformed);
     EXPECT_FALSE(store.isOpen());
     EXPECT_EQ(failure([&] { store.load(7); }), malformed);   // each use opens and checks again
@@ -130,7 +136,7 @@ TEST_F(PresetStoreTest, SearchMustBeAPlainTable)
         SetUp();
         runSql(c.sql.c_str());
         EXPECT_EQ(failure([&] { store.open(path); }),
-            QStringLiteral("database disk image is malformed\n\"search\" is not a table"))
+            aboutFile(QStringLiteral("database disk image is malformed\n\"search\" is not a table")))
             << c.name;
         EXPECT_FALSE(store.isOpen()) << c.name;
     }
@@ -150,11 +156,41 @@ TEST_F(PresetStoreTest, QueryRunningLongerThanASecondIsStopped)
     runSql("ALTER TABLE search RENAME TO styles;");
     runSql(EndlessView);
     EXPECT_EQ(failure([&] { store.load(0); }),
-        QStringLiteral("The preset database did not answer within a second; the query was stopped"));
+        aboutFile(QStringLiteral("The preset database did not answer within a second; the query was stopped")));
 
     runSql("DROP VIEW search; ALTER TABLE styles RENAME TO search;");
     store.open(path);
     EXPECT_EQ(store.load(0).buttonCaption, QStringLiteral("搜索"));
+}
+
+// search.db replaced by a file that SQLite must not open, or cannot: each is
+// refused at once, at open and again at each load, naming the file.
+TEST_F(PresetStoreTest, AnythingButARegularFileIsRefusedAtOnceByName)
+{
+    // SQLite reads a file of any size page by page: the huge one is refused
+    // for its content. The unreadable one is a regular file that SQLite then
+    // cannot open.
+    const std::map<std::string, QString> engineTexts = {
+        {"sparse_257_MiB", QStringLiteral("file is not a database")},
+        {"unreadable", QStringLiteral("unable to open database file")},
+    };
+    const FileKinds kinds;
+    for (const FileKind &k : kinds.all()) {
+        SCOPED_TRACE(k.name);
+        if (cannotBeMadeHere(k))
+            continue;
+        const auto engineText = engineTexts.find(k.name);
+        const QString expected = QStringLiteral("Database \"%1\": %2")
+                                     .arg(k.path, engineText == engineTexts.end() ? k.reason : engineText->second);
+        PresetStore other;
+        QStringList errors;
+        EXPECT_TRUE(returnsWithin(
+            RefusalTimeLimit,
+            [&] { errors << failure([&] { other.open(k.path); }) << failure([&] { other.load(0); }); },
+            [&] { kinds.releaseFifos(); }));
+        EXPECT_EQ(errors, QStringList({expected, expected}));
+        EXPECT_FALSE(other.isOpen());
+    }
 }
 
 }   // namespace

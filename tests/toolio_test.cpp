@@ -2,6 +2,7 @@
 // cannot be written, and running out of memory, each a message and exit 2.
 #include "tools/toolio.h"
 
+#include "tests/support/filekinds.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/toolrun.h"
 
@@ -32,13 +33,19 @@ TEST(ReadInput, UpToTheLimitAndNoFurther)
     EXPECT_EQ(readInput(make("empty", ""), 10), QByteArray());
     EXPECT_EQ(readInput(eleven, 11), QByteArray("0123456789a"));
 
-    // A file that tells its size, and a stream that never ends.
-    for (const QString &file : {eleven, QStringLiteral("/dev/zero")}) {
+    // A file that tells its size is refused before it is read; a device
+    // that never ends is no file at all (as standard input it is read to the
+    // limit: Tools.RefuseInputBeyond256MiBWithoutReadingTheRest).
+    const std::pair<QString, std::string> refused[] = {
+        {eleven, '"' + eleven.toStdString() + "\" is larger than 0 MiB"},
+        {QStringLiteral("/dev/zero"), "cannot open \"/dev/zero\": file to open is a device"},
+    };
+    for (const auto &[file, message] : refused) {
         try {
             readInput(file, 10);
             FAIL() << file.toStdString();
         } catch (const std::runtime_error &e) {
-            EXPECT_EQ(std::string(e.what()), '"' + file.toStdString() + "\" is larger than 0 MiB");
+            EXPECT_EQ(std::string(e.what()), message);
         }
     }
 }
@@ -95,6 +102,31 @@ TEST(Tools, RefuseInputBeyond256MiBWithoutReadingTheRest)
         r = runTool(tool, args + QStringList {sparse});
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.err, QByteArray(tool) + ": \"" + sparse.toUtf8() + "\" is larger than 256 MiB\n");
+    }
+}
+
+// Each tool given a file of every kind that no reader takes in, and no file
+// name at all: the tool's own message naming it, exit status 2, at once.
+TEST(Tools, RefuseAnythingButARegularFileAtOnceByName)
+{
+    const FileKinds kinds;
+    std::vector<FileKind> rows = kinds.all();
+    // No Qt warning comes before the message.
+    rows.push_back({"no_name", QString(), QStringLiteral("No file name specified")});
+    const std::pair<const char *, QStringList> tools[] = {
+        {"searchbox-compose", {}}, {"banner-convert", {"--edition", "basic"}}};
+    for (const FileKind &k : rows) {
+        SCOPED_TRACE(k.name);
+        if (cannotBeMadeHere(k))
+            continue;
+        for (const auto &[tool, args] : tools) {
+            const ToolRun r = runTool(tool, args + QStringList {k.path}, {}, endedAfter(RefusalTimeLimit));
+            EXPECT_EQ(r.exitCode, 2) << tool;
+            EXPECT_EQ(r.out, QByteArray()) << tool;
+            const QString message = k.tooLarge ? QStringLiteral("\"%1\" is larger than 256 MiB").arg(k.path)
+                                               : QStringLiteral("cannot open \"%1\": %2").arg(k.path, k.reason);
+            EXPECT_EQ(r.err, QByteArray(tool) + ": " + message.toUtf8() + '\n');
+        }
     }
 }
 

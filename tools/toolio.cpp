@@ -18,18 +18,35 @@ QString inputName(const QString &file)
 
 QByteArray readInput(const QString &file, qint64 limit)
 {
-    QFile in(file);
-    const bool opened = file == u"-" ? in.open(stdin, QIODevice::ReadOnly) : in.open(QIODevice::ReadOnly);
-    if (!opened)
-        throw FileError(QCoreApplication::translate("ToolIO", "cannot open \"%1\": %2").arg(file, in.errorString()));
+    using Step = FileReadError::Step;
+    auto failure = [&](Step step, const QString &reason) {
+        if (step == Step::TooLarge)
+            return FileError(QCoreApplication::translate("ToolIO", "%1 is larger than %2 MiB")
+                                 .arg(inputName(file))
+                                 .arg(limit / (1024 * 1024)));
+        return FileError((step == Step::Open ? QCoreApplication::translate("ToolIO", "cannot open \"%1\": %2")
+                                             : QCoreApplication::translate("ToolIO", "cannot read \"%1\": %2"))
+                             .arg(file, reason));
+    };
+
+    if (file != u"-") {
+        try {
+            return readBoundedFile(file, limit);
+        } catch (const FileReadError &e) {
+            throw failure(e.step(), e.reason());
+        }
+    }
+    // Standard input is a stream of its own (a pipe, a terminal, a file),
+    // read up to the limit like any other.
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        throw failure(Step::Open, in.errorString());
     QByteArray bytes;
     const BoundedRead read = readBounded(in, limit, bytes);
     if (read == BoundedRead::TooLarge)
-        throw FileError(QCoreApplication::translate("ToolIO", "%1 is larger than %2 MiB")
-                            .arg(inputName(file))
-                            .arg(limit / (1024 * 1024)));
+        throw failure(Step::TooLarge, {});
     if (read == BoundedRead::Failed || in.error() != QFileDevice::NoError)
-        throw FileError(QCoreApplication::translate("ToolIO", "cannot read \"%1\": %2").arg(file, in.errorString()));
+        throw failure(Step::Read, in.errorString());
     return bytes;
 }
 

@@ -15,9 +15,11 @@
 // quotes.
 QString inputName(const QString &file);
 
-// The whole content of FILE, or of standard input for "-". Throws FileError
-// naming the input when it cannot be read, or when it holds more than `limit`
-// bytes; the rest is then left unread.
+// The whole content of FILE, or of standard input for "-". FILE must be a
+// regular file: a FIFO, a device, a socket or a folder is refused by name
+// without waiting ("cannot open "FILE": file to open is a device"). Throws
+// FileError naming the input when it cannot be read, or when it holds more
+// than `limit` bytes; the rest is then left unread.
 QByteArray readInput(const QString &file, qint64 limit = InputLimit);
 
 // Writes the bytes to standard output and flushes them. Throws OutputError

@@ -58,10 +58,6 @@
 <context>
     <name>CodeImport</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot read file &quot;%1&quot;. It is not text in UTF-8, UTF-16, GBK or GB18030</source>
         <translation type="unfinished"></translation>
     </message>
@@ -307,10 +303,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file is larger than 256 MiB.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file is not UTF-8 text.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -420,6 +412,45 @@
     </message>
 </context>
 <context>
+    <name>FileRead</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file to open is a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file to open is a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file to open is a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file to open is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file name specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IntegerText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -466,6 +497,10 @@
     </message>
     <message>
         <source>The preset database did not answer within a second; the query was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

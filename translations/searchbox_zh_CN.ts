@@ -62,10 +62,6 @@
 <context>
     <name>CodeImport</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>无法打开文件“%1”。%2</translation>
-    </message>
-    <message>
         <source>Cannot read file &quot;%1&quot;. It is not text in UTF-8, UTF-16, GBK or GB18030</source>
         <translation>无法读取文件“%1”。它不是 UTF-8、UTF-16、GBK 或 GB18030 编码的文本</translation>
     </message>
@@ -311,10 +307,6 @@
         <translation>无法打开设计文件“%1”：%2</translation>
     </message>
     <message>
-        <source>The file is larger than 256 MiB.</source>
-        <translation>文件大于 256 MiB</translation>
-    </message>
-    <message>
         <source>The file is not UTF-8 text.</source>
         <translation>文件不是 UTF-8 文本</translation>
     </message>
@@ -428,6 +420,45 @@
     </message>
 </context>
 <context>
+    <name>FileRead</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>无法打开文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>无法读取文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>要打开的是一个文件夹</translation>
+    </message>
+    <message>
+        <source>file to open is a FIFO</source>
+        <translation>要打开的是一个 FIFO（命名管道）</translation>
+    </message>
+    <message>
+        <source>file to open is a device</source>
+        <translation>要打开的是一个设备</translation>
+    </message>
+    <message>
+        <source>file to open is a socket</source>
+        <translation>要打开的是一个套接字</translation>
+    </message>
+    <message>
+        <source>file to open is not a regular file</source>
+        <translation>要打开的不是普通文件</translation>
+    </message>
+    <message>
+        <source>No file name specified</source>
+        <translation>未指定文件名</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>文件大于 %1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>IntegerText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -475,6 +506,10 @@
     <message>
         <source>The preset database did not answer within a second; the query was stopped</source>
         <translation>预设数据库一秒内没有响应，查询已停止</translation>
+    </message>
+    <message>
+        <source>Database &quot;%1&quot;: %2</source>
+        <translation>数据库“%1”：%2</translation>
     </message>
 </context>
 <context>

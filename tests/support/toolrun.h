@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 // One run of a built command-line tool with the given standard input.
@@ -22,6 +23,7 @@ struct ToolSetup {
     QString inputFile;   // standard input from this file instead of the input bytes
     QString outputFile;   // standard output into this file instead of ToolRun::out
     std::function<void()> inChild;   // run in the child before the tool starts
+    int timeLimitMs = 60000;   // a run that takes longer fails and is ended
 };
 
 inline ToolSetup withEnvironment(const QStringList &environment)
@@ -48,6 +50,12 @@ inline ToolSetup runningInChild(std::function<void()> setup)
     s.inChild = std::move(setup);
     return s;
 }
+inline ToolSetup endedAfter(std::chrono::milliseconds limit)
+{
+    ToolSetup s;
+    s.timeLimitMs = int(limit.count());
+    return s;
+}
 
 inline ToolRun runTool(
     const char *tool, const QStringList &args, const QByteArray &input = {}, const ToolSetup &setup = {})
@@ -70,7 +78,12 @@ inline ToolRun runTool(
         p.write(input);
         p.closeWriteChannel();
     }
-    EXPECT_TRUE(p.waitForFinished(60000));
+    const bool finished = p.waitForFinished(setup.timeLimitMs);
+    EXPECT_TRUE(finished) << tool << " " << args.join(u' ').toStdString() << " still runs";
+    if (!finished) {
+        p.kill();
+        p.waitForFinished();
+    }
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << tool << " " << args.join(u' ').toStdString();
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
