@@ -7,17 +7,19 @@
 #include "base/appinfo.h"
 #include "base/errors.h"
 #include "compose/settingsjson.h"
+#include "tools/stylelookup.h"
 #include "tools/toolio.h"
 #include "tools/toolparser.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-const char *const Usage = "Usage: searchbox-compose [FILE|-]\n"
-                          "       searchbox-compose --extract [FILE|-]\n"
+const char *const Usage = "Usage: searchbox-compose [--style NAME] [FILE|-]\n"
+                          "       searchbox-compose --extract [--style NAME] [FILE|-]\n"
                           "       searchbox-compose --defaults\n"
                           "       searchbox-compose --version\n"
                           "\n"
@@ -35,12 +37,18 @@ const char *const Usage = "Usage: searchbox-compose [FILE|-]\n"
                           "is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the\n"
                           "shop type (cbb1) with the custom area's width and height.\n"
                           "\n"
+                          "--style NAME applies a style to the design first, as choosing it in the\n"
+                          "window does: a shipped one by its caption (红色-火爆, ...) or one of your own.\n"
+                          "They are read from ${XDG_DATA_HOME:-~/.local/share}/searchbox-designer, the\n"
+                          "window's working directory (styles.db, and search.db or the installed one).\n"
+                          "\n"
                           "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
                           "message is on standard error); 2 bad arguments, a bad settings file or one\n"
-                          "larger than 256 MiB, a size that would make a block of no size (a custom-area\n"
-                          "width that is not a positive number, a banner height or converted height of\n"
-                          "zero or less), a code that would be larger than 256 MiB, output that cannot\n"
-                          "be written, or not enough memory.\n";
+                          "larger than 256 MiB, an unknown style or one that cannot be read, a size\n"
+                          "that would make a block of no size (a custom-area width that is not a\n"
+                          "positive number, a banner height or converted height of zero or less), a code\n"
+                          "that would be larger than 256 MiB, output that cannot be written, or not\n"
+                          "enough memory.\n";
 
 }   // namespace
 
@@ -49,14 +57,17 @@ int run()
     QCommandLineParser parser;
     const QCommandLineOption extract("extract", "extract");
     const QCommandLineOption defaults("defaults", "defaults");
-    setUpToolParser(parser, {extract, defaults});
+    const QCommandLineOption style("style", "style", "name");
+    setUpToolParser(parser, {extract, defaults, style});
     // One form at a time: --help, --version or --defaults alone, or a file
-    // with --extract or without.
+    // with --extract, --style, both or neither, each once.
     const bool parsed = parser.parse(QCoreApplication::arguments());
     const QStringList files = parser.positionalArguments();
-    const qsizetype optionCount = parser.optionNames().size();
-    const bool oneForm = parsed && files.size() <= 1
-                      && (optionCount == 0 || (optionCount == 1 && (parser.isSet(extract) || files.isEmpty())));
+    const QStringList options = parser.optionNames();
+    const bool composing =
+        std::all_of(options.begin(), options.end(), [](const QString &o) { return o == u"extract" || o == u"style"; })
+        && options.count(u"extract") <= 1 && options.count(u"style") <= 1;
+    const bool oneForm = parsed && files.size() <= 1 && (composing || (options.size() == 1 && files.isEmpty()));
     if (!oneForm) {
         writeStderr(QStringLiteral("searchbox-compose: ")
                     + QCoreApplication::translate("searchbox-compose", "unexpected arguments") + u'\n');
@@ -85,6 +96,21 @@ int run()
         // the file and may hold one, which stays off the terminal.
         writeStderr(QStringLiteral("searchbox-compose: %1").arg(QString::fromUtf8(e.what())));
         return 2;
+    }
+    if (parser.isSet(style)) {
+        const QString name = parser.value(style);
+        try {
+            const std::optional<NamedStyle> found = styleByName(name);
+            if (!found) {
+                writeStderr(QStringLiteral("searchbox-compose: ")
+                            + QCoreApplication::translate("searchbox-compose", "no style is named \"%1\"").arg(name));
+                return 2;
+            }
+            settings = withStyle(settings, *found);
+        } catch (const DatabaseError &e) {
+            writeStderr(QStringLiteral("searchbox-compose: %1").arg(e.message()));
+            return 2;
+        }
     }
 
     try {
