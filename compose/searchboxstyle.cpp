@@ -17,12 +17,11 @@ bool isShopField(const char *name)
         [&](const char *shopField) { return std::strcmp(shopField, name) == 0; });
 }
 
-template <typename Field>
-std::vector<Field> withoutShopFields(std::span<const Field> fields)
+template<typename Field> std::vector<Field> withoutShopFields(std::span<const Field> fields)
 {
     std::vector<Field> style;
-    std::copy_if(fields.begin(), fields.end(), std::back_inserter(style),
-        [](const Field &f) { return !isShopField(f.name); });
+    std::copy_if(
+        fields.begin(), fields.end(), std::back_inserter(style), [](const Field &f) { return !isShopField(f.name); });
     return style;
 }
 

@@ -137,7 +137,8 @@ QList<NamedStyle> stylesFromJson(const QByteArray &json)
         if (!name.isString() || !isStyleName(name.toString()))
             fail(QCoreApplication::translate("StyleFile", "style %1 in the list has no valid name").arg(i + 1));
         if (names.contains(name.toString()))
-            fail(QCoreApplication::translate("StyleFile", "the style \"%1\" is in the file twice").arg(name.toString()));
+            fail(
+                QCoreApplication::translate("StyleFile", "the style \"%1\" is in the file twice").arg(name.toString()));
         names.insert(name.toString());
         try {
             styles.append({name.toString(), styleFromObject(entry, QStringLiteral("name"))});

@@ -163,8 +163,8 @@ SearchBoxStyle readLook(const QString &name, const QString &look)
     try {
         return styleFromJson(look.toUtf8());
     } catch (const SettingsFileError &e) {
-        throw DatabaseError(
-            QCoreApplication::translate("UserStyleStore", "the style \"%1\" cannot be read: %2").arg(name, e.message()));
+        throw DatabaseError(QCoreApplication::translate("UserStyleStore", "the style \"%1\" cannot be read: %2")
+                                .arg(name, e.message()));
     }
 }
 
@@ -203,8 +203,7 @@ bool isShippedStyleName(const QString &name)
     return shippedStylePosition(name) >= 0;
 }
 
-template <typename Work>
-auto UserStyleStore::guarded(Work &&work)
+template<typename Work> auto UserStyleStore::guarded(Work &&work)
 {
     try {
         return work();

@@ -100,8 +100,7 @@ public:
     QStringList import(const StyleImport &styles, const QHash<QString, ClashAnswer> &answers);
 
 private:
-    template <typename Work>
-    auto guarded(Work &&work);
+    template<typename Work> auto guarded(Work &&work);
     [[noreturn]] void setAside(const QString &reason);
 
     QString m_path;

@@ -84,9 +84,8 @@ TEST(SearchBoxStyle, NamesAreOneLineWithSomethingBesidesSpaces)
 {
     for (const char *name : {"红底白字", "a", " a b ", "Style (2)"})
         EXPECT_TRUE(isStyleName(QString::fromUtf8(name))) << name;
-    for (const QString &name :
-        {QString(), QStringLiteral("  "), QStringLiteral("a\nb"), QStringLiteral("a\tb"), QStringLiteral("a\u2028b"),
-            QString(QChar(u'\0')), QString(QChar(0xd800))})
+    for (const QString &name : {QString(), QStringLiteral("  "), QStringLiteral("a\nb"), QStringLiteral("a\tb"),
+             QStringLiteral("a\u2028b"), QString(QChar(u'\0')), QString(QChar(0xd800))})
         EXPECT_FALSE(isStyleName(name)) << name.toStdString();
 }
 
@@ -142,8 +141,7 @@ TEST(StyleFile, AFileThatIsNoStyleFileIsRefusedWhole)
         QByteArray json;
         const char *message;
     } cases[] = {
-        {R"({"styles": [{"name": "a", "edtshop": "http://x"}]})",
-            R"(style "a": "edtshop" is not a style setting)"},
+        {R"({"styles": [{"name": "a", "edtshop": "http://x"}]})", R"(style "a": "edtshop" is not a style setting)"},
         {R"({"styles": [{"name": "a", "cbbsousuostyle": "b"}]})",
             R"(style "a": "cbbsousuostyle" is not a style setting)"},
         {R"({"styles": [{"name": "a", "chk2": "yes"}]})", R"(style "a": setting "chk2" must be true or false)"},

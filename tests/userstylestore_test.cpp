@@ -57,8 +57,7 @@ protected:
     }
 
     // The message of the DatabaseError that the action throws, or nothing.
-    template <typename Error = DatabaseError>
-    static QString failure(const std::function<void()> &action)
+    template<typename Error = DatabaseError> static QString failure(const std::function<void()> &action)
     {
         try {
             action();
@@ -104,8 +103,14 @@ TEST_F(UserStyleStoreTest, SavesRenamesAndRemovesStylesInTheirPlace)
         const char *message;
     } cases[] = {
         {[&] { store.rename("深红", "红色-火爆"); }, R"("红色-火爆" is the name of a shipped style)"},
-        {[&] { store.save({"无图片", red}); }, R"("无图片" is the name of a shipped style)"},
-        {[&] { store.save({" ", red}); }, "A style's name needs a character besides spaces and fits on one line"},
+        {[&] {
+             store.save({"无图片", red});
+         },
+            R"("无图片" is the name of a shipped style)"},
+        {[&] {
+             store.save({" ", red});
+         },
+            "A style's name needs a character besides spaces and fits on one line"},
         {[&] { store.rename("深红", "a\nb"); }, "A style's name needs a character besides spaces and fits on one line"},
         {[&] { store.rename("蓝底", "x"); }, R"(There is no style named "蓝底")"},
         {[&] { store.remove("蓝底"); }, R"(There is no style named "蓝底")"},
@@ -197,8 +202,8 @@ TEST_F(UserStyleStoreTest, ABrokenDatabaseIsSetAsideAndANewOneMade)
                 << c.name;
         }
         // Renamed, never deleted, each under a name of its own.
-        EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(
-                                           QRegularExpression::escape(path) + "\\.broken-\\d{8}-\\d{6}(-\\d+)?"))
+        EXPECT_TRUE(QRegularExpression(
+            QRegularExpression::anchoredPattern(QRegularExpression::escape(path) + "\\.broken-\\d{8}-\\d{6}(-\\d+)?"))
                         .match(aside)
                         .hasMatch())
             << c.name << " " << aside.toStdString();
@@ -225,7 +230,9 @@ TEST_F(UserStyleStoreTest, AFileThatIsBusyOrNoFileIsReportedAndLeftInPlace)
     sqlite3 *other = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(failure([&] { store.save({QStringLiteral("b"), {}}); }),
+    EXPECT_EQ(failure([&] {
+        store.save({QStringLiteral("b"), {}});
+    }),
         QStringLiteral("Style database \"%1\": database is locked").arg(path));
     sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
     sqlite3_close(other);
@@ -267,13 +274,13 @@ TEST_F(UserStyleStoreTest, ExportAndImportAskAboutNamesThatAreTaken)
     EXPECT_EQ(import.clashes, (QStringList {"红底", "蓝底", "绿底", "红色-火爆"}));
     EXPECT_EQ(store.names(), (QStringList {"红底", "蓝底", "绿底"}));   // nothing stored yet
 
-    const QStringList stored = store.import(import, {{QStringLiteral("红底"), ClashAnswer::KeepBoth},
-                                                        {QStringLiteral("蓝底"), ClashAnswer::Replace},
-                                                        {QStringLiteral("绿底"), ClashAnswer::Skip}});
+    const QStringList stored = store.import(
+        import, {{QStringLiteral("红底"), ClashAnswer::KeepBoth}, {QStringLiteral("蓝底"), ClashAnswer::Replace},
+                    {QStringLiteral("绿底"), ClashAnswer::Skip}});
     EXPECT_EQ(stored, (QStringList {"红底 (3)", "蓝底", "红色-火爆 (2)", "红底 (2)", "黄底"}));
-    EXPECT_EQ(store.styles(), (QList<NamedStyle> {{"红底", mine}, {"蓝底", theirs}, {"绿底", mine},
-                                  {"红底 (3)", theirs}, {"红色-火爆 (2)", theirs}, {"红底 (2)", theirs},
-                                  {"黄底", theirs}}));
+    EXPECT_EQ(
+        store.styles(), (QList<NamedStyle> {{"红底", mine}, {"蓝底", theirs}, {"绿底", mine}, {"红底 (3)", theirs},
+                            {"红色-火爆 (2)", theirs}, {"红底 (2)", theirs}, {"黄底", theirs}}));
 
     // A clash without an answer keeps both; a store without a file is made.
     EXPECT_EQ(store.import(store.readImport(exported), {}), (QStringList {"红底 (4)", "蓝底 (2)", "绿底 (2)"}));
@@ -293,7 +300,9 @@ TEST_F(UserStyleStoreTest, AnImportThatFailsStoresNothing)
     const QString file = dir.filePath(QStringLiteral("styles.json"));
     writeStyleFile(file, {{"a", {}}, {"b", {}}, {"c", {}}});
     const StyleImport import = store.readImport(file);
-    EXPECT_EQ(failure([&] { store.import(import, {{QStringLiteral("a"), ClashAnswer::Replace}}); }),
+    EXPECT_EQ(failure([&] {
+        store.import(import, {{QStringLiteral("a"), ClashAnswer::Replace}});
+    }),
         QStringLiteral("Style database \"%1\": disk quota exceeded").arg(path));
     EXPECT_EQ(store.styles(), before);
 
