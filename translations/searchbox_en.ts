@@ -463,6 +463,45 @@ Load the preview again?</translation>
     </message>
 </context>
 <context>
+    <name>StyleFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a style setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a style must be a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a style file is a JSON object with a &quot;styles&quot; list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>style %1 in the list is not a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>style %1 in the list has no valid name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the style &quot;%1&quot; is in the file twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>style &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open style file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tfrmsearch</name>
     <message>
         <source>店铺地址：</source>
@@ -806,6 +845,55 @@ code with this program or write your own HTML, then paste it into the field abov
     </message>
 </context>
 <context>
+    <name>UserStyleStore</name>
+    <message>
+        <source>the query ran longer than a second and was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schema version %1, where this program reads version %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the style &quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A style&apos;s name needs a character besides spaces and fits on one line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a shipped style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no style named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style database &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The style database &quot;%1&quot; cannot be read: %2
+It could not be set aside as &quot;%3&quot; either.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The style database &quot;%1&quot; cannot be read: %2
+It was set aside as &quot;%3&quot;; the next style saved starts a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A style named &quot;%1&quot; exists already</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>banner-convert</name>
     <message>
         <source>one input file at most</source>
@@ -828,6 +916,10 @@ code with this program or write your own HTML, then paste it into the field abov
     <name>searchbox-compose</name>
     <message>
         <source>unexpected arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no style is named &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -470,6 +470,45 @@
     </message>
 </context>
 <context>
+    <name>StyleFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a style setting</source>
+        <translation>“%1”不是样式设置</translation>
+    </message>
+    <message>
+        <source>a style must be a JSON object</source>
+        <translation>样式必须是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>a style file is a JSON object with a &quot;styles&quot; list</source>
+        <translation>样式文件必须是含有“styles”列表的 JSON 对象</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>未知的键“%1”</translation>
+    </message>
+    <message>
+        <source>style %1 in the list is not a JSON object</source>
+        <translation>列表中的第 %1 个样式不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>style %1 in the list has no valid name</source>
+        <translation>列表中的第 %1 个样式没有有效的名称</translation>
+    </message>
+    <message>
+        <source>the style &quot;%1&quot; is in the file twice</source>
+        <translation>样式“%1”在文件中出现了两次</translation>
+    </message>
+    <message>
+        <source>style &quot;%1&quot;: %2</source>
+        <translation>样式“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open style file &quot;%1&quot;. %2</source>
+        <translation>无法打开样式文件“%1”：%2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrmsearch</name>
     <message>
         <source>店铺地址：</source>
@@ -798,6 +837,57 @@
     </message>
 </context>
 <context>
+    <name>UserStyleStore</name>
+    <message>
+        <source>the query ran longer than a second and was stopped</source>
+        <translation>查询超过一秒，已停止</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>schema version %1, where this program reads version %2</source>
+        <translation>结构版本为 %1，本程序读取的是版本 %2</translation>
+    </message>
+    <message>
+        <source>the style &quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取样式“%1”：%2</translation>
+    </message>
+    <message>
+        <source>A style&apos;s name needs a character besides spaces and fits on one line</source>
+        <translation>样式名称须含有空格以外的字符，且只能占一行</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a shipped style</source>
+        <translation>“%1”是自带样式的名称</translation>
+    </message>
+    <message>
+        <source>There is no style named &quot;%1&quot;</source>
+        <translation>没有名为“%1”的样式</translation>
+    </message>
+    <message>
+        <source>Style database &quot;%1&quot;: %2</source>
+        <translation>样式数据库“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The style database &quot;%1&quot; cannot be read: %2
+It could not be set aside as &quot;%3&quot; either.</source>
+        <translation>无法读取样式数据库“%1”：%2
+也无法将它移到一旁，改名为“%3”。</translation>
+    </message>
+    <message>
+        <source>The style database &quot;%1&quot; cannot be read: %2
+It was set aside as &quot;%3&quot;; the next style saved starts a new one.</source>
+        <translation>无法读取样式数据库“%1”：%2
+它已被移到一旁，改名为“%3”；下次保存样式时将新建一个。</translation>
+    </message>
+    <message>
+        <source>A style named &quot;%1&quot; exists already</source>
+        <translation>名为“%1”的样式已存在</translation>
+    </message>
+</context>
+<context>
     <name>banner-convert</name>
     <message>
         <source>one input file at most</source>
@@ -821,6 +911,10 @@
     <message>
         <source>unexpected arguments</source>
         <translation>多余的参数</translation>
+    </message>
+    <message>
+        <source>no style is named &quot;%1&quot;</source>
+        <translation>没有名为“%1”的样式</translation>
     </message>
 </context>
 </TS>
