@@ -12,13 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
-SearchBoxSettings readDesignFile(const QString &path)
+QByteArray readJsonFile(const QString &path, const std::function<FileError(const QString &problem)> &cannotOpen)
 {
-    auto cannotOpen = [&](const QString &problem) {
-        return FileError(
-            QCoreApplication::translate("DesignFile", "Cannot open design file \"%1\". %2").arg(path, problem));
-    };
-
     QByteArray bytes;
     try {
         bytes = readBoundedFile(path);
@@ -30,7 +25,16 @@ SearchBoxSettings readDesignFile(const QString &path)
     // The JSON reader would turn bad bytes into U+FFFD without a word.
     if ([[maybe_unused]] const QString text = utf8(bytes); utf8.hasError())
         throw cannotOpen(QCoreApplication::translate("DesignFile", "The file is not UTF-8 text."));
+    return bytes;
+}
 
+SearchBoxSettings readDesignFile(const QString &path)
+{
+    auto cannotOpen = [&](const QString &problem) {
+        return FileError(
+            QCoreApplication::translate("DesignFile", "Cannot open design file \"%1\". %2").arg(path, problem));
+    };
+    const QByteArray bytes = readJsonFile(path, cannotOpen);
     try {
         return settingsFromJson(bytes);
     } catch (const SettingsFileError &e) {

@@ -47,6 +47,32 @@ QString jsonProblem(QJsonParseError::ParseError error)
     return QJsonParseError {0, error}.errorString();
 }
 
+QString settingText(const QString &key, const QJsonValue &value)
+{
+    if (!value.isString())
+        fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" must be a string").arg(key));
+    QString text = value.toString();
+    // The code is built in line lists, which end a text at its first NUL:
+    // the rest of the setting and everything after it would be lost from the
+    // code without a word.
+    if (text.contains(QChar(u'\0')))
+        fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" holds a NUL character").arg(key));
+    // An escaped half of a surrogate pair ("\ud83d") is no character; the
+    // code would get "?" in its place.
+    if (!text.isValidUtf16())
+        fail(QCoreApplication::translate(
+            "SettingsFile", "setting \"%1\" holds an unpaired surrogate, which is no character")
+                 .arg(key));
+    return text;
+}
+
+bool settingFlag(const QString &key, const QJsonValue &value)
+{
+    if (!value.isBool())
+        fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" must be true or false").arg(key));
+    return value.toBool();
+}
+
 SearchBoxSettings settingsFromJson(const QByteArray &json)
 {
     QJsonParseError parseError;
@@ -73,30 +99,20 @@ SearchBoxSettings settingsFromJson(const QByteArray &json)
         const auto flag = std::find_if(
             flags.begin(), flags.end(), [&](const FlagSettingField &f) { return key == QLatin1String(f.name); });
         if (text != texts.end()) {
-            if (!it.value().isString())
-                fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" must be a string").arg(key));
-            const QString value = it.value().toString();
-            // The code is built in line lists, which end a text at its first
-            // NUL: the rest of the setting and everything after it would be
-            // lost from the code without a word.
-            if (value.contains(QChar(u'\0')))
-                fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" holds a NUL character").arg(key));
-            // An escaped half of a surrogate pair ("\ud83d") is no character;
-            // the code would get "?" in its place.
-            if (!value.isValidUtf16())
-                fail(QCoreApplication::translate(
-                    "SettingsFile", "setting \"%1\" holds an unpaired surrogate, which is no character")
-                         .arg(key));
-            settings.*(text->member) = value;
+            settings.*(text->member) = settingText(key, it.value());
         } else if (flag != flags.end()) {
-            if (!it.value().isBool())
-                fail(QCoreApplication::translate("SettingsFile", "setting \"%1\" must be true or false").arg(key));
-            settings.*(flag->member) = it.value().toBool();
+            settings.*(flag->member) = settingFlag(key, it.value());
         } else {
             fail(QCoreApplication::translate("SettingsFile", "unknown setting \"%1\"").arg(key));
         }
     }
     return settings;
+}
+
+QByteArray jsonText(const QJsonValue &value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);   // without the brackets
 }
 
 QByteArray settingsToJson(const SearchBoxSettings &settings)
@@ -105,13 +121,9 @@ QByteArray settingsToJson(const SearchBoxSettings &settings)
     // object is written member by member.
     QByteArray out = "{\n";
     bool first = true;
-    auto json = [](const QJsonValue &value) {
-        const QByteArray array = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
-        return array.mid(1, array.size() - 2);   // without the brackets
-    };
     auto member = [&](const char *name, const QJsonValue &value) {
         out += first ? "    " : ",\n    ";
-        out += json(QLatin1String(name)) + ": " + json(value);
+        out += jsonText(QLatin1String(name)) + ": " + jsonText(value);
         first = false;
     };
     for (const TextSettingField &f : textSettingFields())

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QJsonParseError>
+#include <QJsonValue>
 
 // A settings file is a JSON object whose keys are setting names; values are
 // strings, and booleans for the check box and the radio buttons. A missing key
@@ -22,3 +23,14 @@ QString jsonProblem(QJsonParseError::ParseError error);
 
 // The settings as an indented JSON object, in the order of the window.
 QByteArray settingsToJson(const SearchBoxSettings &settings);
+
+// One member of a settings object, checked as settingsFromJson checks it: a
+// text setting's value is a string without a NUL character or an unpaired
+// surrogate, a flag's is true or false. Throws SettingsFileError naming the
+// setting `key` otherwise. Files that hold settings among other things (the
+// seller's styles) read their settings with these.
+QString settingText(const QString &key, const QJsonValue &value);
+bool settingFlag(const QString &key, const QJsonValue &value);
+
+// A value as the settings file writes it: compact JSON ("a\"b", true).
+QByteArray jsonText(const QJsonValue &value);

@@ -2,6 +2,7 @@
 
 #include "base/boundedread.h"
 #include "base/errors.h"
+#include "presets/sqlitefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,9 +10,6 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <chrono>
-#include <cstring>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -27,44 +25,19 @@ const std::array<PresetStyle, 8> styles = {{
     {QStringLiteral("无图片"), QStringLiteral("wu")},
 }};
 
-[[noreturn]] void fail(sqlite3 *db)
+using SqliteFile::fail;
+using SqliteFile::prepare;
+using SqliteFile::Statement;
+
+QString presetDatabaseStopped()
 {
-    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    return QCoreApplication::translate(
+        "PresetStore", "The preset database did not answer within a second; the query was stopped");
 }
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement prepare(sqlite3 *db, const char *sql)
-{
-    sqlite3_stmt *raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
-        fail(db);
-    return Statement(raw);
-}
-
-// How long one statement may run. The preset file is tiny and answers at
-// once; a crafted one (a view over an endless recursive query, say) would
-// hold the window at full load forever.
-constexpr std::chrono::seconds StatementTimeLimit {1};
-
-// Steps a statement, stopping it once it has run longer than the time limit
-// (SQLite asks the progress handler every thousand instructions). A stopped
-// statement raises DatabaseError saying so.
 int step(sqlite3 *db, sqlite3_stmt *statement)
 {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point deadline = Clock::now() + StatementTimeLimit;
-    sqlite3_progress_handler(
-        db, 1000, [](void *d) { return Clock::now() > *static_cast<Clock::time_point *>(d) ? 1 : 0; }, &deadline);
-    const int rc = sqlite3_step(statement);
-    sqlite3_progress_handler(db, 0, nullptr, nullptr);
-    if (rc == SQLITE_INTERRUPT)
-        throw DatabaseError(QCoreApplication::translate(
-            "PresetStore", "The preset database did not answer within a second; the query was stopped"));
-    return rc;
+    return SqliteFile::step(db, statement, presetDatabaseStopped);
 }
 
 // An error of the database file, with the file named in front: the engine's
@@ -123,39 +96,7 @@ void PresetStore::openConnection()
 
 sqlite3 *PresetStore::openChecked(const QString &path)
 {
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guard(db, &sqlite3_close);
-    if (rc != SQLITE_OK)
-        fail(db);
-    sqlite3_busy_timeout(db, 0);   // a locked file fails at once instead of waiting
-
-    // The check reads the schema and every page's structure, so a file that
-    // is no database, or a damaged one, fails here, at open, and not later as
-    // a preset read from garbage. The file is small; the check is quick.
-    Statement check = prepare(db, "pragma quick_check");
-    if (step(db, check.get()) != SQLITE_ROW)
-        fail(db);
-    const auto *verdict = reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0));
-    if (!verdict || std::strcmp(verdict, "ok") != 0) {
-        // The engine's word for a damaged file, then the check's first finding.
-        throw DatabaseError(
-            QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) + u'\n' + QString::fromUtf8(verdict ? verdict : ""));
-    }
-
-    // The styles are rows of a plain table. A view or a virtual table under
-    // that name could compute without end; such a file is refused as damaged.
-    Statement kind = prepare(db, "select type, sql from sqlite_schema where name = 'search' collate nocase");
-    if (const int rc = step(db, kind.get()); rc == SQLITE_ROW) {
-        const auto *type = reinterpret_cast<const char *>(sqlite3_column_text(kind.get(), 0));
-        const auto *sql = reinterpret_cast<const char *>(sqlite3_column_text(kind.get(), 1));
-        if (!type || std::strcmp(type, "table") != 0 || !sql || sqlite3_strnicmp(sql, "create table", 12) != 0)
-            throw DatabaseError(
-                QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) + QStringLiteral("\n\"search\" is not a table"));
-    } else if (rc != SQLITE_DONE) {
-        fail(db);
-    }
-    return guard.release();
+    return SqliteFile::open(path, SQLITE_OPEN_READONLY, "search", presetDatabaseStopped).release();
 }
 
 StylePreset PresetStore::load(int position)

@@ -3,11 +3,19 @@
 #include "base/appinfo.h"
 #include "compose/composer.h"
 #include "compose/settingsjson.h"
+#include "presets/presetstyle.h"
+#include "presets/userstylestore.h"
 
 #include "tests/support/qtprinters.h"
+#include "tests/support/files.h"
 #include "tests/support/toolrun.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -326,6 +334,118 @@ TEST(ComposeTool, CustomAreaWidthIsReadWithTheRegionalSeparator)
         runTool("searchbox-compose", {}, settingsToJson(customArea("专业版", "950.5", "150")), german);
     EXPECT_EQ(point.exitCode, 2);
     EXPECT_EQ(point.err, QByteArray("'950.5' is not a valid floating point value.\n"));
+}
+
+// The seller's working directory under a data home of the test's own, as
+// the launcher prepares it, with two styles of the seller's.
+class ComposeToolStyle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(workdir));
+        SearchBoxSettings red;
+        red.edtanniubgs = QStringLiteral("#c00");
+        red.edtanniuzi = QStringLiteral("找一找");
+        red.chk2 = true;
+        own.save({QStringLiteral("红底白字"), styleOf(red)});
+        SearchBoxSettings wide;
+        wide.cbbfont = QStringLiteral("黑体");
+        wide.edtwenbenkuan = QStringLiteral("320");
+        wide.cbbxiankuan = QStringLiteral("2");
+        own.save({QStringLiteral("宽框"), styleOf(wide)});
+    }
+
+    ToolRun composeWithStyle(const QStringList &args, const SearchBoxSettings &design)
+    {
+        return runTool("searchbox-compose", args, settingsToJson(design),
+            withEnvironment({QStringLiteral("XDG_DATA_HOME=") + home.path()}));
+    }
+
+    QTemporaryDir home;
+    const QString workdir = home.path() + QStringLiteral("/searchbox-designer");
+    UserStyleStore own {workdir + QStringLiteral("/styles.db")};
+};
+
+TEST_F(ComposeToolStyle, AppliesAShippedOrOwnStyleAsTheWindowDoes)
+{
+    // A design with the shop's own fields set, which no style changes.
+    SearchBoxSettings design;
+    design.edtshop = QStringLiteral("https://shop.example.com");
+    design.rb2 = true;
+    design.edtzdykuan = QStringLiteral("750");
+    design.cbb1 = QStringLiteral("天猫版");
+    design.cbb2 = QStringLiteral("自定义");
+
+    // No copy of search.db in the working directory yet: the shipped styles
+    // come from the one beside the tool.
+    PresetStore presets;
+    presets.open(QStringLiteral(TOOLS_DIR "/search.db"));
+    QList<NamedStyle> styles;
+    for (int position = 0; position < int(presetStyles().size()); ++position)
+        styles.append(shippedStyle(presets, position));
+    styles.append(own.styles());
+    ASSERT_EQ(styles.size(), 10);
+
+    for (const NamedStyle &style : styles) {
+        const SearchBoxSettings styled = withStyle(design, style);
+        const ToolRun r = composeWithStyle({"--style", style.name, "-"}, design);
+        EXPECT_EQ(r.exitCode, 0) << style.name.toStdString() << r.err.toStdString();
+        EXPECT_EQ(r.out, ComposeSearchBoxCode(styled).toUtf8()) << style.name.toStdString();
+        EXPECT_EQ(r.err, QByteArray());
+
+        const ToolRun extracted = composeWithStyle({"-style", style.name, "--extract"}, design);
+        EXPECT_EQ(extracted.exitCode, 0) << style.name.toStdString();
+        EXPECT_EQ(extracted.out, compose({"--extract"}, settingsToJson(styled)).out) << style.name.toStdString();
+    }
+
+    // The seller's copy of search.db, once there, is the one read.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLS_DIR "/search.db"), workdir + QStringLiteral("/search.db")));
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open((workdir + QStringLiteral("/search.db")).toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db, "update search set mzi = '查找' where mstyle = 'hong'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const ToolRun copy = composeWithStyle({"--style", QStringLiteral("红色-火爆")}, design);
+    EXPECT_EQ(copy.exitCode, 0);
+    EXPECT_TRUE(copy.out.contains("value=\"查找\"")) << copy.out.toStdString();
+}
+
+TEST_F(ComposeToolStyle, AStyleThatIsNotThereOrCannotBeReadStopsTheTool)
+{
+    const SearchBoxSettings design;
+    ToolRun r = composeWithStyle({"--style", QStringLiteral("红色")}, design);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, QByteArray());
+    EXPECT_EQ(r.err, QByteArray("searchbox-compose: no style is named \"红色\"\n"));
+
+    // A broken styles.db is set aside; the shipped styles still work.
+    const QString styles = workdir + QStringLiteral("/styles.db");
+    putFile(styles, QByteArray("no database here\n").repeated(64));
+    EXPECT_EQ(composeWithStyle({"--style", QStringLiteral("红色-火爆")}, design).exitCode, 0);
+    r = composeWithStyle({"--style", QStringLiteral("宽框")}, design);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, QByteArray());
+    const QByteArray setAside = "searchbox-compose: The style database \"" + styles.toUtf8()
+                              + "\" cannot be read: file is not a database\nIt was set aside as \"";
+    EXPECT_TRUE(r.err.startsWith(setAside)) << r.err.toStdString();
+
+    // --style once, with a name, and only where a design is composed.
+    const QByteArray usage = compose({"--help"}).out;
+    const struct {
+        QStringList args;
+        QByteArray problem;
+    } refused[] = {
+        {{"--style"}, "unexpected arguments"},
+        {{"--style", "宽框", "--style", "宽框"}, "--style is given more than once"},
+        {{"--style", "宽框", "--defaults"}, "unexpected arguments"},
+        {{"--version", "--style", "宽框"}, "unexpected arguments"},
+        {{"--style", "宽框", "a", "b"}, "unexpected arguments"},
+    };
+    for (const auto &[args, problem] : refused) {
+        r = composeWithStyle(args, design);
+        EXPECT_EQ(r.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(r.err, "searchbox-compose: " + problem + "\n\n" + usage) << args.join(u' ').toStdString();
+    }
 }
 
 }   // namespace

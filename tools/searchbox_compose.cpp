@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "compose/settingcaptions.h"
 #include "compose/settingsjson.h"
+#include "tools/stylelookup.h"
 #include "tools/toolio.h"
 #include "tools/toolmessages.h"
 #include "tools/toolparser.h"
@@ -21,9 +22,9 @@
 namespace {
 
 const char *const Usage = QT_TRANSLATE_NOOP("searchbox-compose",
-    "Usage: searchbox-compose [FILE|-]\n"
-    "       searchbox-compose --extract [FILE|-]\n"
-    "       searchbox-compose --check [FILE|-]\n"
+    "Usage: searchbox-compose [--style NAME] [FILE|-]\n"
+    "       searchbox-compose --extract [--style NAME] [FILE|-]\n"
+    "       searchbox-compose --check [--style NAME] [FILE|-]\n"
     "       searchbox-compose --defaults\n"
     "       searchbox-compose --version\n"
     "\n"
@@ -45,12 +46,18 @@ const char *const Usage = QT_TRANSLATE_NOOP("searchbox-compose",
     "as \"warning: <setting>: <message>\", and nothing for a design without any;\n"
     "the exit status is 0 either way.\n"
     "\n"
+    "--style NAME applies a style to the design first, as choosing it in the\n"
+    "window does: a shipped one by its caption (红色-火爆, ...) or one of your own.\n"
+    "They are read from ${XDG_DATA_HOME:-~/.local/share}/searchbox-designer, the\n"
+    "window's working directory (styles.db, and search.db or the installed one).\n"
+    "\n"
     "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
     "message is on standard error); 2 bad arguments, a bad settings file or one\n"
-    "larger than 256 MiB, a size that would make a block of no size (a custom-area\n"
-    "width that is not a positive number, a banner height or converted height of\n"
-    "zero or less), a code that would be larger than 256 MiB, output that cannot\n"
-    "be written, or not enough memory.\n");
+    "larger than 256 MiB, an unknown style or one that cannot be read, a size\n"
+    "that would make a block of no size (a custom-area width that is not a\n"
+    "positive number, a banner height or converted height of zero or less), a code\n"
+    "that would be larger than 256 MiB, output that cannot be written, or not\n"
+    "enough memory.\n");
 
 // The usage in the locale's language.
 QByteArray usage()
@@ -73,7 +80,8 @@ int run()
     const QCommandLineOption extract("extract", "extract");
     const QCommandLineOption defaults("defaults", "defaults");
     const QCommandLineOption check("check", "check");
-    const QList<QCommandLineOption> options = {extract, defaults, check};
+    const QCommandLineOption style("style", "style", "name");
+    const QList<QCommandLineOption> options = {extract, defaults, check, style};
     setUpToolParser(parser, options);
     const QString unexpected = QCoreApplication::translate("searchbox-compose", "unexpected arguments");
     if (!parser.parse(QCoreApplication::arguments()))
@@ -82,13 +90,15 @@ int run()
         return usageError(repeatedOptionMessage(repeated));
     // One form at a time: at most one of the options that choose what the
     // tool does; one that stands alone comes without a file, the others
-    // (--extract, --check) go with at most one file.
+    // (--extract, --check) go with at most one file. --style goes with any
+    // of those that read a design.
     const QList<QCommandLineOption> standAlone = {helpOption(), versionOption(), defaults};
     const QList<QCommandLineOption> forms = standAlone + QList<QCommandLineOption> {extract, check};
     const auto isSet = [&](const QCommandLineOption &o) { return parser.isSet(o); };
     const QStringList files = parser.positionalArguments();
     const bool alone = std::any_of(standAlone.begin(), standAlone.end(), isSet);
-    if (files.size() > 1 || std::count_if(forms.begin(), forms.end(), isSet) > 1 || (alone && !files.isEmpty()))
+    if (files.size() > 1 || std::count_if(forms.begin(), forms.end(), isSet) > 1
+        || (alone && (!files.isEmpty() || parser.isSet(style))))
         return usageError(unexpected);
     if (parser.isSet(helpOption())) {
         writeStdout(usage());
@@ -112,6 +122,21 @@ int run()
         // the file and may hold one, which stays off the terminal.
         writeStderr(QStringLiteral("searchbox-compose: %1").arg(QString::fromUtf8(e.what())));
         return 2;
+    }
+    if (parser.isSet(style)) {
+        const QString name = parser.value(style);
+        try {
+            const std::optional<NamedStyle> found = styleByName(name);
+            if (!found) {
+                writeStderr(QStringLiteral("searchbox-compose: ")
+                            + QCoreApplication::translate("searchbox-compose", "no style is named \"%1\"").arg(name));
+                return 2;
+            }
+            settings = withStyle(settings, *found);
+        } catch (const DatabaseError &e) {
+            writeStderr(QStringLiteral("searchbox-compose: %1").arg(e.message()));
+            return 2;
+        }
     }
 
     if (parser.isSet(check)) {

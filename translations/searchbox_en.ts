@@ -696,6 +696,45 @@ Load the preview again?</translation>
     </message>
 </context>
 <context>
+    <name>StyleFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a style setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a style must be a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a style file is a JSON object with a &quot;styles&quot; list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>style %1 in the list is not a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>style %1 in the list has no valid name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the style &quot;%1&quot; is in the file twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>style &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open style file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tfrmsearch</name>
     <message>
         <source>店铺地址：</source>
@@ -1059,6 +1098,55 @@ code with this program or write your own HTML, then paste it into the field abov
     </message>
 </context>
 <context>
+    <name>UserStyleStore</name>
+    <message>
+        <source>the query ran longer than a second and was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schema version %1, where this program reads version %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the style &quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A style&apos;s name needs a character besides spaces and fits on one line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a shipped style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no style named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style database &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The style database &quot;%1&quot; cannot be read: %2
+It could not be set aside as &quot;%3&quot; either.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The style database &quot;%1&quot; cannot be read: %2
+It was set aside as &quot;%3&quot;; the next style saved starts a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A style named &quot;%1&quot; exists already</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>banner-convert</name>
     <message>
         <source>one input file at most</source>
@@ -1132,9 +1220,9 @@ of zero or less, an input that cannot be read, is not text or is larger than
         <translation>Choose the scene (cbb2) 店招 or 自定义 first, then extract the code!</translation>
     </message>
     <message>
-        <source>Usage: searchbox-compose [FILE|-]
-       searchbox-compose --extract [FILE|-]
-       searchbox-compose --check [FILE|-]
+        <source>Usage: searchbox-compose [--style NAME] [FILE|-]
+       searchbox-compose --extract [--style NAME] [FILE|-]
+       searchbox-compose --check [--style NAME] [FILE|-]
        searchbox-compose --defaults
        searchbox-compose --version
 
@@ -1156,16 +1244,22 @@ shop type (cbb1) with the custom area&apos;s width and height.
 as &quot;warning: &lt;setting&gt;: &lt;message&gt;&quot;, and nothing for a design without any;
 the exit status is 0 either way.
 
+--style NAME applies a style to the design first, as choosing it in the
+window does: a shipped one by its caption (红色-火爆, ...) or one of your own.
+They are read from ${XDG_DATA_HOME:-~/.local/share}/searchbox-designer, the
+window&apos;s working directory (styles.db, and search.db or the installed one).
+
 Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the
 message is on standard error); 2 bad arguments, a bad settings file or one
-larger than 256 MiB, a size that would make a block of no size (a custom-area
-width that is not a positive number, a banner height or converted height of
-zero or less), a code that would be larger than 256 MiB, output that cannot
-be written, or not enough memory.
+larger than 256 MiB, an unknown style or one that cannot be read, a size
+that would make a block of no size (a custom-area width that is not a
+positive number, a banner height or converted height of zero or less), a code
+that would be larger than 256 MiB, output that cannot be written, or not
+enough memory.
 </source>
-        <translation>Usage: searchbox-compose [FILE|-]
-       searchbox-compose --extract [FILE|-]
-       searchbox-compose --check [FILE|-]
+        <translation>Usage: searchbox-compose [--style NAME] [FILE|-]
+       searchbox-compose --extract [--style NAME] [FILE|-]
+       searchbox-compose --check [--style NAME] [FILE|-]
        searchbox-compose --defaults
        searchbox-compose --version
 
@@ -1187,13 +1281,23 @@ shop type (cbb1) with the custom area&apos;s width and height.
 as &quot;warning: &lt;setting&gt;: &lt;message&gt;&quot;, and nothing for a design without any;
 the exit status is 0 either way.
 
+--style NAME applies a style to the design first, as choosing it in the
+window does: a shipped one by its caption (红色-火爆, ...) or one of your own.
+They are read from ${XDG_DATA_HOME:-~/.local/share}/searchbox-designer, the
+window&apos;s working directory (styles.db, and search.db or the installed one).
+
 Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the
 message is on standard error); 2 bad arguments, a bad settings file or one
-larger than 256 MiB, a size that would make a block of no size (a custom-area
-width that is not a positive number, a banner height or converted height of
-zero or less), a code that would be larger than 256 MiB, output that cannot
-be written, or not enough memory.
+larger than 256 MiB, an unknown style or one that cannot be read, a size
+that would make a block of no size (a custom-area width that is not a
+positive number, a banner height or converted height of zero or less), a code
+that would be larger than 256 MiB, output that cannot be written, or not
+enough memory.
 </translation>
+    </message>
+    <message>
+        <source>no style is named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

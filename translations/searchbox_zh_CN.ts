@@ -703,6 +703,45 @@
     </message>
 </context>
 <context>
+    <name>StyleFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a style setting</source>
+        <translation>“%1”不是样式设置</translation>
+    </message>
+    <message>
+        <source>a style must be a JSON object</source>
+        <translation>样式必须是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>a style file is a JSON object with a &quot;styles&quot; list</source>
+        <translation>样式文件必须是含有“styles”列表的 JSON 对象</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>未知的键“%1”</translation>
+    </message>
+    <message>
+        <source>style %1 in the list is not a JSON object</source>
+        <translation>列表中的第 %1 个样式不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>style %1 in the list has no valid name</source>
+        <translation>列表中的第 %1 个样式没有有效的名称</translation>
+    </message>
+    <message>
+        <source>the style &quot;%1&quot; is in the file twice</source>
+        <translation>样式“%1”在文件中出现了两次</translation>
+    </message>
+    <message>
+        <source>style &quot;%1&quot;: %2</source>
+        <translation>样式“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open style file &quot;%1&quot;. %2</source>
+        <translation>无法打开样式文件“%1”：%2</translation>
+    </message>
+</context>
+<context>
     <name>Tfrmsearch</name>
     <message>
         <source>店铺地址：</source>
@@ -1051,6 +1090,57 @@
     </message>
 </context>
 <context>
+    <name>UserStyleStore</name>
+    <message>
+        <source>the query ran longer than a second and was stopped</source>
+        <translation>查询超过一秒，已停止</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>schema version %1, where this program reads version %2</source>
+        <translation>结构版本为 %1，本程序读取的是版本 %2</translation>
+    </message>
+    <message>
+        <source>the style &quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取样式“%1”：%2</translation>
+    </message>
+    <message>
+        <source>A style&apos;s name needs a character besides spaces and fits on one line</source>
+        <translation>样式名称须含有空格以外的字符，且只能占一行</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a shipped style</source>
+        <translation>“%1”是自带样式的名称</translation>
+    </message>
+    <message>
+        <source>There is no style named &quot;%1&quot;</source>
+        <translation>没有名为“%1”的样式</translation>
+    </message>
+    <message>
+        <source>Style database &quot;%1&quot;: %2</source>
+        <translation>样式数据库“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The style database &quot;%1&quot; cannot be read: %2
+It could not be set aside as &quot;%3&quot; either.</source>
+        <translation>无法读取样式数据库“%1”：%2
+也无法将它移到一旁，改名为“%3”。</translation>
+    </message>
+    <message>
+        <source>The style database &quot;%1&quot; cannot be read: %2
+It was set aside as &quot;%3&quot;; the next style saved starts a new one.</source>
+        <translation>无法读取样式数据库“%1”：%2
+它已被移到一旁，改名为“%3”；下次保存样式时将新建一个。</translation>
+    </message>
+    <message>
+        <source>A style named &quot;%1&quot; exists already</source>
+        <translation>名为“%1”的样式已存在</translation>
+    </message>
+</context>
+<context>
     <name>banner-convert</name>
     <message>
         <source>one input file at most</source>
@@ -1121,9 +1211,9 @@ GB18030（GBK）读。换行变为 CR LF。
         <translation>请先在“应用场景”中选择店招或自定义，再提取代码！</translation>
     </message>
     <message>
-        <source>Usage: searchbox-compose [FILE|-]
-       searchbox-compose --extract [FILE|-]
-       searchbox-compose --check [FILE|-]
+        <source>Usage: searchbox-compose [--style NAME] [FILE|-]
+       searchbox-compose --extract [--style NAME] [FILE|-]
+       searchbox-compose --check [--style NAME] [FILE|-]
        searchbox-compose --defaults
        searchbox-compose --version
 
@@ -1145,16 +1235,22 @@ shop type (cbb1) with the custom area&apos;s width and height.
 as &quot;warning: &lt;setting&gt;: &lt;message&gt;&quot;, and nothing for a design without any;
 the exit status is 0 either way.
 
+--style NAME applies a style to the design first, as choosing it in the
+window does: a shipped one by its caption (红色-火爆, ...) or one of your own.
+They are read from ${XDG_DATA_HOME:-~/.local/share}/searchbox-designer, the
+window&apos;s working directory (styles.db, and search.db or the installed one).
+
 Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the
 message is on standard error); 2 bad arguments, a bad settings file or one
-larger than 256 MiB, a size that would make a block of no size (a custom-area
-width that is not a positive number, a banner height or converted height of
-zero or less), a code that would be larger than 256 MiB, output that cannot
-be written, or not enough memory.
+larger than 256 MiB, an unknown style or one that cannot be read, a size
+that would make a block of no size (a custom-area width that is not a
+positive number, a banner height or converted height of zero or less), a code
+that would be larger than 256 MiB, output that cannot be written, or not
+enough memory.
 </source>
-        <translation>用法：searchbox-compose [FILE|-]
-      searchbox-compose --extract [FILE|-]
-      searchbox-compose --check [FILE|-]
+        <translation>用法：searchbox-compose [--style NAME] [FILE|-]
+      searchbox-compose --extract [--style NAME] [FILE|-]
+      searchbox-compose --check [--style NAME] [FILE|-]
       searchbox-compose --defaults
       searchbox-compose --version
 
@@ -1171,10 +1267,18 @@ rb2 的值是 true 或 false。缺少的键保持默认值；--defaults 打印�
 --check 打印店铺里不会按设计显示的问题，每条一行，形如
 “warning: &lt;设置&gt;: &lt;消息&gt;”；设计没有问题时什么也不打印；两种情况退出状态都是 0。
 
+--style NAME 先把样式应用到设计上，和在窗口里选择样式一样：内置样式按名称（红色-火爆 等），
+或自己保存的样式。样式从 ${XDG_DATA_HOME:-~/.local/share}/searchbox-designer
+（窗口的工作目录）读取：styles.db，以及 search.db 或安装的 search.db。
+
 退出状态：0 完成；1 尺寸不是数字，或没有选择应用场景（消息在标准错误上）；2 参数
-错误，设置文件有误或大于 256 MiB，尺寸会使区块没有大小（自定义区宽度不是正数，
+错误，设置文件有误或大于 256 MiB，样式不存在或无法读取，尺寸会使区块没有大小（自定义区宽度不是正数，
 通栏高度或转化后高度为零或负数），代码会大于 256 MiB，输出无法写入，或内存不足。
 </translation>
+    </message>
+    <message>
+        <source>no style is named &quot;%1&quot;</source>
+        <translation>没有名为“%1”的样式</translation>
     </message>
 </context>
 </TS>
