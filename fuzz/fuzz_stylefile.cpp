@@ -21,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         const SearchBoxStyle style = styleFromJson(bytes);
         FUZZ_CHECK(styleFromJson(styleToJson(style)) == style);
-    } catch (const SettingsFileError &) {
-    }
+    } catch (const SettingsFileError &) { }
     return 0;
 }

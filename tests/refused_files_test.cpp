@@ -79,7 +79,8 @@ TEST_F(RefusedDesign, EachWayOfOpeningRefusesAtOnceAndKeepsTheDesign)
         for (const auto &[way, open] : ways) {
             SCOPED_TRACE(std::string(k.name) + " by " + way);
             dialogs.clear();
-            EXPECT_TRUE(returnsWithin(RefusalTimeLimit, [&] { open(k.path); }, [&] { kinds.releaseFifos(); }));
+            EXPECT_TRUE(returnsWithin(
+                RefusalTimeLimit, [&] { open(k.path); }, [&] { kinds.releaseFifos(); }));
             EXPECT_EQ(dialogs.errors(),
                 QStringList {withFullStop(QStringLiteral("Cannot open design file \"%1\". %2").arg(k.path, k.reason))});
             EXPECT_EQ(window->readSettings(), shown);
@@ -110,8 +111,8 @@ TEST_F(RefusedImport, ImportRefusesAtOnceAndKeepsTheCode)
         dialogs.fileAnswers.push_back(k.path);
         EXPECT_TRUE(returnsWithin(
             RefusalTimeLimit, [&] { child<QAbstractButton>("btn3")->click(); }, [&] { kinds.releaseFifos(); }));
-        const QString message = k.tooLarge ? QStringLiteral("Cannot read file \"%1\". %2")
-                                           : QStringLiteral("Cannot open file \"%1\". %2");
+        const QString message =
+            k.tooLarge ? QStringLiteral("Cannot read file \"%1\". %2") : QStringLiteral("Cannot open file \"%1\". %2");
         EXPECT_EQ(dialogs.errors(), QStringList {withFullStop(message.arg(k.path, k.reason))});
         EXPECT_EQ(input->toPlainText(), QStringLiteral("<p>the shop's code</p>"));
     }

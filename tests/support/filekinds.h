@@ -124,8 +124,8 @@ private:
         for (const QString &bus : buses.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QString attribute = buses.filePath(bus + QStringLiteral("/uevent"));
             struct stat st { };
-            if (::stat(QFile::encodeName(attribute).constData(), &st) == 0 && S_ISREG(st.st_mode)
-                && refused(attribute) && QFile::link(attribute, plain))
+            if (::stat(QFile::encodeName(attribute).constData(), &st) == 0 && S_ISREG(st.st_mode) && refused(attribute)
+                && QFile::link(attribute, plain))
                 return plain;
         }
         return QString();
