@@ -102,7 +102,7 @@ enum class Op {
     LineBreak,   // the CR LF that ends a line
     Text,   // a setting's text; the step after it is a Literal that ends it
     Number,   // a computed number as intToText writes it
-    CheckOlderSizes,   // the older computed sizes against the settings read so far
+    CheckSizes,   // the computed sizes against the settings read so far
     LinkOrBlockEnd,   // a further hot-word link, or else the end of their block (jump)
     NextLink,   // back to the LinkOrBlockEnd step (jump)
     WordAddress,   // a hot word in its link's address
@@ -207,14 +207,13 @@ private:
     {
         lit(u"<input  style=\"height:").text(BoxHeight, TextKind::WholeNumber).lit(u"px;line-height:");
         text(BoxHeight, TextKind::WholeNumber).lit(u"px;font-size:").text(FontSize).lit(u"px;width:");
-        number(ContentWidth).lit(today() ? u"px;vertical-align:top;box-sizing:content-box;padding:0 0 0 "
-                                         : u"px;padding-left:");
+        number(ContentWidth)
+            .lit(today() ? u"px;vertical-align:top;box-sizing:content-box;padding:0 0 0 " : u"px;padding-left:");
         text(LeftIndent, TextKind::WholeNumber);
         boxLook(ButtonColour, TextInputImage, TextInputColour, TextInputTextColour);
         lit(u"\"  type=\"text\"  name=\"keyword\" value=\"").text(Keyword).lit(u"\">");
         lit(today() ? u"<input style=\"vertical-align:top;height:" : u"<input style=\"height:").number(SubmitHeight);
-        if (!today())
-            add(Op::CheckOlderSizes);
+        add(Op::CheckSizes);
         lit(u"px;font-size:").text(FontSize).lit(u"px;width:").text(ButtonWidth);
         boxLook(ButtonColour, ButtonImage, ButtonColour, ButtonTextColour);
         lit(u"\" type=\"submit\" name=\"submit\"  value=\"").text(ButtonCaption).lit(u"\">");
@@ -372,6 +371,8 @@ public:
         const Pattern pattern(form, place, extraButton);
         m_steps = &pattern.steps();
         m_form = form;
+        m_place = place;
+        m_extraButton = extraButton;
         m_fields.fill({-1, -1});
         m_kinds.fill(TextKind::Attribute);
         m_trail.clear();
@@ -379,20 +380,7 @@ public:
         m_words.clear();
         if (!match())
             return std::nullopt;
-
-        SearchBoxSettings s;
-        for (int f = 0; f < FieldCount; ++f) {
-            if (m_fields[f].first >= 0)
-                s.*FieldMembers[f] = settingText(Field(f));
-        }
-        s.edtwenbenkuan = intToText(wrappingAdd(m_numbers[ContentWidth].value, textToInt(s.edtzuosuojin)));
-        s.edttop = intToText(wrappingAdd(m_numbers[OverlayTop].value, textToInt(s.edtzdygao)));
-        s.rb1 = place == HotWordPlace::Above;
-        s.rb2 = place == HotWordPlace::Below;
-        s.chk2 = extraButton;
-        if (place != HotWordPlace::None)
-            s.mmoreci = hotWordMemo(m_words);
-        return s;
+        return m_design;
     }
 
 private:
@@ -551,19 +539,23 @@ private:
         return true;
     }
 
-    // The older code computed the submit button's height as today's does, and
-    // the overlay as edtsousuogao + 40 whatever it held.
-    bool checkOlderSizes(qsizetype pos)
+    // Every version composed the submit button's height as the box height
+    // and two borders: checked as soon as it is read, it drops a reading that
+    // took the box height or the border from inside another setting's text
+    // before the rest of the code is read with it. The older code made the
+    // overlay edtsousuogao + 40 high whatever it held; today's overlay height
+    // is checked with the whole code, by composing it again (accept).
+    bool checkSizes(qsizetype pos)
     {
         const std::int32_t boxHeight = textToInt(fieldText(BoxHeight).toString());
         const std::int32_t border = textToInt(fieldText(BorderWidth).toString());
         const std::int32_t submit = wrappingAdd(boxHeight, wrappingMul(2, border));
-        const std::int32_t overlay = wrappingAdd(boxHeight, 40);
         if (m_numbers[SubmitHeight].value != submit) {
             fail(pos, m_numbers[SubmitHeight].at, {Expectation::Markup, intToText(submit)});
             return false;
         }
-        if (m_numbers[OverlayHeight].value != overlay) {
+        const std::int32_t overlay = wrappingAdd(boxHeight, 40);
+        if (m_form != Form::Today && m_numbers[OverlayHeight].value != overlay) {
             fail(pos, m_numbers[OverlayHeight].at, {Expectation::Markup, intToText(overlay)});
             return false;
         }
@@ -643,6 +635,49 @@ private:
         return true;
     }
 
+    // The design of a reading that matched the whole code. Today's form
+    // must compose the code again byte for byte: the reading mirrors the
+    // composer's markup, but the numbers it computes (the overlay's and the
+    // submit button's heights) follow from the settings read, and a setting
+    // that holds the markup around it can make another reading match too.
+    // A reading that composes differently is dropped and the next one tried.
+    bool accept()
+    {
+        SearchBoxSettings s;
+        for (int f = 0; f < FieldCount; ++f) {
+            if (m_fields[f].first >= 0)
+                s.*FieldMembers[f] = settingText(Field(f));
+        }
+        s.edtwenbenkuan = intToText(wrappingAdd(m_numbers[ContentWidth].value, textToInt(s.edtzuosuojin)));
+        s.edttop = intToText(wrappingAdd(m_numbers[OverlayTop].value, textToInt(s.edtzdygao)));
+        s.rb1 = m_place == HotWordPlace::Above;
+        s.rb2 = m_place == HotWordPlace::Below;
+        s.chk2 = m_extraButton;
+        if (m_place != HotWordPlace::None)
+            s.mmoreci = hotWordMemo(m_words);
+        m_design = s;
+        if (m_form != Form::Today)
+            return true;
+
+        QString again;
+        try {
+            again = ComposeSearchBoxCode(s);
+        } catch (const AppError &) {
+            return true;   // a size the composer refuses: composing the design says which
+        }
+        const qsizetype same = commonBeginning(again, m_code);
+        if (same == again.size() && same == m_code.size())
+            return true;
+        qsizetype at = markupWordStart(again, same);
+        while (at > 0 && (again[at - 1].isDigit() || again[at - 1] == u'-'))
+            --at;   // a whole number
+        // A reading that matched all the markup says more than any that did not.
+        fail(m_code.size() + 1, at,
+            same == again.size() ? Expectation {Expectation::CodeEnd, {}}
+                                 : Expectation {Expectation::Markup, again.mid(at)});
+        return false;
+    }
+
     bool backtrack(qsizetype &step, qsizetype &pos)
     {
         while (!m_choices.empty()) {
@@ -687,7 +722,8 @@ private:
                 if (ok)
                     pos += step.literal.size();
                 else
-                    failMarkup(pos, step.literal, step.op == Op::LineBreak ? Expectation::LineEnd : Expectation::Markup);
+                    failMarkup(
+                        pos, step.literal, step.op == Op::LineBreak ? Expectation::LineEnd : Expectation::Markup);
                 ++i;
                 break;
             case Op::Text:
@@ -698,8 +734,8 @@ private:
                 ok = numberStep(step, pos);
                 ++i;
                 break;
-            case Op::CheckOlderSizes:
-                ok = checkOlderSizes(pos);
+            case Op::CheckSizes:
+                ok = checkSizes(pos);
                 ++i;
                 break;
             case Op::LinkOrBlockEnd:
@@ -717,10 +753,15 @@ private:
                 ++i;
                 break;
             case Op::End:
-                if (pos == m_code.size())
+                if (pos != m_code.size()) {
+                    fail(pos, pos, {Expectation::CodeEnd, {}});
+                    ok = false;
+                } else if (accept()) {
                     return true;
-                fail(pos, pos, {Expectation::CodeEnd, {}});
-                ok = false;
+                } else {
+                    ok = false;
+                    taken += m_code.size() / 16;   // a compose costs about as much as reading the code again
+                }
                 break;
             }
             if (!ok && !backtrack(i, pos))
@@ -740,6 +781,9 @@ private:
     std::vector<Choice> m_choices;
     QStringList m_words;
     std::pair<qsizetype, qsizetype> m_address {0, 0};
+    HotWordPlace m_place = HotWordPlace::None;
+    bool m_extraButton = false;
+    SearchBoxSettings m_design;
 };
 
 // A message's view of markup: its first line, at most 40 characters.
@@ -755,8 +799,7 @@ QString shown(const QString &markup)
 QString describe(const Expectation &e)
 {
     switch (e.kind) {
-    case Expectation::Markup:
-        return QCoreApplication::translate("DesignFromCode", "'%1'").arg(shown(e.markup));
+    case Expectation::Markup: return QCoreApplication::translate("DesignFromCode", "'%1'").arg(shown(e.markup));
     case Expectation::LineEnd: return QCoreApplication::translate("DesignFromCode", "the end of the line");
     case Expectation::WholeNumber: return QCoreApplication::translate("DesignFromCode", "a whole number");
     case Expectation::HotWord: return QCoreApplication::translate("DesignFromCode", "a hot word");
@@ -809,29 +852,8 @@ SearchBoxSettings readPlainCode(const Normalised &code, qsizetype begin, qsizety
         failure.noting = form != Form::OlderAsTyped;
         for (const HotWordPlace place : {HotWordPlace::None, HotWordPlace::Above, HotWordPlace::Below}) {
             for (const bool extraButton : {false, true}) {
-                std::optional<SearchBoxSettings> design = reader.read(form, place, extraButton);
-                if (!design)
-                    continue;
-                if (form != Form::Today)
+                if (std::optional<SearchBoxSettings> design = reader.read(form, place, extraButton))
                     return *design;
-                // Today's code must compose again byte for byte. The reading
-                // mirrors the composer's markup; what it computes (the
-                // overlay's and the submit button's heights) is checked here.
-                QString again;
-                try {
-                    again = ComposeSearchBoxCode(*design);
-                } catch (const AppError &) {
-                    return *design;   // a size the composer refuses: the window then says which
-                }
-                const qsizetype same = commonBeginning(again, plain);
-                if (same == again.size() && same == plain.size())
-                    return *design;
-                qsizetype at = markupWordStart(again, same);
-                while (at > 0 && (again[at - 1].isDigit() || again[at - 1] == u'-'))
-                    --at;   // a whole number
-                notSearchBoxCode(code, begin + at,
-                    same == again.size() ? Expectation {Expectation::CodeEnd, {}}
-                                         : Expectation {Expectation::Markup, again.mid(at)});
             }
         }
     }
@@ -844,9 +866,8 @@ SearchBoxSettings readPlainCode(const Normalised &code, qsizetype begin, qsizety
 
 NotSearchBoxCodeError::NotSearchBoxCodeError(int line, const QString &expected)
     : AppError(QCoreApplication::translate("DesignFromCode", "This is not search-box code: line %1, %2 expected")
-                   .arg(QString::number(line), expected))
-    , m_line(line)
-    , m_expected(expected)
+                   .arg(QString::number(line), expected)),
+      m_line(line), m_expected(expected)
 { }
 
 SearchBoxSettings designFromCode(const QString &code)
@@ -862,8 +883,8 @@ SearchBoxSettings designFromCode(const QString &code)
             banner.expected.isEmpty() ? Expectation {Expectation::PositiveSize, {}}
                                       : Expectation {Expectation::Markup, banner.expected});
     }
-    SearchBoxSettings design = readPlainCode(
-        normalised, normalised.begin + banner.parts->codeBegin, normalised.begin + banner.parts->codeEnd);
+    SearchBoxSettings design =
+        readPlainCode(normalised, normalised.begin + banner.parts->codeBegin, normalised.begin + banner.parts->codeEnd);
     design.cbb1 = shopTypeItems().at(int(banner.parts->edition));
     design.cbb2 = sceneItems().at(1);
     return design;

@@ -61,10 +61,9 @@ SearchBoxSettings carried(const SearchBoxSettings &d)
     if ((!d.rb1 && !d.rb2) || words.isEmpty())
         c.edtrecise = fresh.edtrecise;
     if (!d.chk2) {
-        for (QString SearchBoxSettings::*m :
-            {&SearchBoxSettings::edtshoucangbgs, &SearchBoxSettings::edtshoucangwzs, &SearchBoxSettings::edtshoucangbg,
-                &SearchBoxSettings::edtshoucangzi, &SearchBoxSettings::edtshoucangkuan,
-                &SearchBoxSettings::edtchaolianjie})
+        for (QString SearchBoxSettings::*m : {&SearchBoxSettings::edtshoucangbgs, &SearchBoxSettings::edtshoucangwzs,
+                 &SearchBoxSettings::edtshoucangbg, &SearchBoxSettings::edtshoucangzi,
+                 &SearchBoxSettings::edtshoucangkuan, &SearchBoxSettings::edtchaolianjie})
             c.*m = fresh.*m;
     }
     return c;
@@ -190,13 +189,25 @@ std::vector<Design> designs()
             },
             false},
     };
+    // Found by the fuzz harness: the first reading that matches all the
+    // markup takes the border from inside the font size and composes other
+    // heights; the next reading is the right one.
+    d.push_back({"a font size holding the inputs' markup with another border",
+        [](SearchBoxSettings &s) {
+            s.cbbfontsize = QStringLiteral("ve;px;width:190px;vertical-align:top;box-sizing:content-box;"
+                                           "padding:0 0 0 10px;border:5px solid #333;background:url(none) #fff;"
+                                           "color:#999;font-family:simsong\"  type=\"text\"");
+            s.edtanniubg = QStringLiteral("  name=\"keyword\" value=\"Brellum\"><input style=\"vertical-align");
+        },
+        false});
     for (const char *border : {"0", "1", "2", "3", "4", "5"}) {
         d.push_back({"border", [border](SearchBoxSettings &s) {
                          s.cbbxiankuan = QString::fromLatin1(border);
                          s.rb2 = true;
                          s.chk2 = true;
                      }});
-        d.push_back({"border, no hot words", [border](SearchBoxSettings &s) { s.cbbxiankuan = QString::fromLatin1(border); }});
+        d.push_back(
+            {"border, no hot words", [border](SearchBoxSettings &s) { s.cbbxiankuan = QString::fromLatin1(border); }});
     }
     for (Design &p : presetDesigns())
         d.push_back(std::move(p));
@@ -230,14 +241,14 @@ TEST(DesignFromCode, EveryDesignComesBackFromItsCodeAndItsBanners)
         for (int edition = 0; edition < 3; ++edition) {
             d.cbb1 = shopTypeItems().at(edition);
             d.cbb2 = sceneItems().at(1);
-            const QString banner = extractedCode(
-                code, ExtractionScene::CustomArea, *editionAt(edition), d.edtzdykuan, d.edtzdygao);
+            const QString banner =
+                extractedCode(code, ExtractionScene::CustomArea, *editionAt(edition), d.edtzdykuan, d.edtzdygao);
             const SearchBoxSettings fromBanner = designFromCode(banner);
             EXPECT_EQ(fromBanner.cbb1, d.cbb1) << design.name;
             EXPECT_EQ(fromBanner.cbb2, d.cbb2) << design.name;
             EXPECT_EQ(ComposeSearchBoxCode(fromBanner), code) << design.name << " " << edition;
-            EXPECT_EQ(extractedCode(ComposeSearchBoxCode(fromBanner), ExtractionScene::CustomArea,
-                          *editionAt(edition), fromBanner.edtzdykuan, fromBanner.edtzdygao),
+            EXPECT_EQ(extractedCode(ComposeSearchBoxCode(fromBanner), ExtractionScene::CustomArea, *editionAt(edition),
+                          fromBanner.edtzdykuan, fromBanner.edtzdygao),
                 banner)
                 << design.name << " " << edition;
             ++read;
@@ -286,7 +297,9 @@ TEST(DesignFromCode, ABannerOfOtherSizesKeepsTheCustomAreasSizes)
 // vertical-align, "padding-left", the extra button an input inside its link,
 // the overlay edtsousuogao + 40 high.
 const char OlderHotWordsBelowWithExtraButton[] =
-    "<div style=\"overflow:hidden;height:150px;width:950px;background-color:#ccc\">双击清空，放置自定义html代码，图片代码……\r\n"
+    "<div "
+    "style=\"overflow:hidden;height:150px;width:950px;background-color:#ccc\">"
+    "双击清空，放置自定义html代码，图片代码……\r\n"
     "</div><div style=\"height:80px;overflow:hidden;position:relative;top:-150px;left:0px;\"><form "
     "style=\"margin-bottom:0;cursor:pointer;\" name=\"search\" method=\"post\" action=\"/search.htm?search=y&v=1\" "
     "target=\"_blank\"><input  "
@@ -390,7 +403,8 @@ TEST(DesignFromCode, OlderMarkupGivesTodaysCodeForTheSameBox)
             },
             [](QString c) {
                 const qsizetype b = c.lastIndexOf("<a style=");
-                const QString empty = QString(c.mid(b, c.indexOf("</a>", b) + 6 - b)).replace(">b<", "><").replace("=b\"", "=\"");
+                const QString empty =
+                    QString(c.mid(b, c.indexOf("</a>", b) + 6 - b)).replace(">b<", "><").replace("=b\"", "=\"");
                 return c.replace("height:82px;overflow", "height:80px;overflow").insert(b, empty);
             }},
     };
