@@ -786,14 +786,16 @@ private:
     SearchBoxSettings m_design;
 };
 
-// A message's view of markup: its first line, at most 40 characters.
+// A message's view of markup: the rest of its line, at most 40 characters.
 QString shown(const QString &markup)
 {
     const qsizetype lineEnd = markup.indexOf(u'\r');
     QString text = lineEnd < 0 ? markup : markup.left(lineEnd);
-    const bool cut = lineEnd >= 0 || text.size() > 40;
-    text.truncate(40);
-    return cut ? text + QStringLiteral("…") : text;
+    if (text.size() > 40) {
+        text.truncate(40);
+        text += QStringLiteral("…");
+    }
+    return text;
 }
 
 QString describe(const Expectation &e)

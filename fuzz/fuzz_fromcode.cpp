@@ -47,8 +47,8 @@ void checkRoundTrip(const SearchBoxSettings &settings, std::uint8_t flags)
         return;
     QString banner;
     try {
-        banner = extractedCode(*code, ExtractionScene::CustomArea, *editionAt(edition), settings.edtzdykuan,
-            settings.edtzdygao);
+        banner = extractedCode(
+            *code, ExtractionScene::CustomArea, *editionAt(edition), settings.edtzdykuan, settings.edtzdygao);
     } catch (const ConversionError &) {
         return;   // a custom area of no height makes no banner
     }
@@ -56,8 +56,8 @@ void checkRoundTrip(const SearchBoxSettings &settings, std::uint8_t flags)
     FUZZ_CHECK(fromBanner.cbb1 == shopTypeItems().at(edition));
     FUZZ_CHECK(fromBanner.cbb2 == sceneItems().at(1));
     FUZZ_CHECK(composed(fromBanner) == *code);
-    FUZZ_CHECK(extractedCode(*code, ExtractionScene::CustomArea, *editionAt(edition), fromBanner.edtzdykuan,
-                   fromBanner.edtzdygao)
+    FUZZ_CHECK(extractedCode(
+                   *code, ExtractionScene::CustomArea, *editionAt(edition), fromBanner.edtzdykuan, fromBanner.edtzdygao)
                == banner);
 }
 

@@ -1,9 +1,12 @@
 // searchbox-compose: composes the search-box code from a settings file (a
 // saved design), for batch use and scripts; with --extract it gives what
-// "提取" copies for that design. Exit 0 with the code on standard output, 1 for
-// an error that the window reports, 2 for a usage or settings-file problem.
+// "提取" copies for that design; with --from-code it reads a search-box code
+// back into its design. Exit 0 with the code on standard output, 1 for an
+// error that the window reports, 2 for a usage or settings-file problem.
+#include "banner/codeimport.h"
 #include "banner/extraction.h"
 #include "compose/composer.h"
+#include "compose/designfromcode.h"
 #include "base/appinfo.h"
 #include "base/errors.h"
 #include "compose/settingsjson.h"
@@ -18,6 +21,7 @@ namespace {
 
 const char *const Usage = "Usage: searchbox-compose [FILE|-]\n"
                           "       searchbox-compose --extract [FILE|-]\n"
+                          "       searchbox-compose --from-code [FILE|-]\n"
                           "       searchbox-compose --defaults\n"
                           "       searchbox-compose --version\n"
                           "\n"
@@ -35,12 +39,43 @@ const char *const Usage = "Usage: searchbox-compose [FILE|-]\n"
                           "is for the scene (cbb2) 店招, and for 自定义 the full-width banner for the\n"
                           "shop type (cbb1) with the custom area's width and height.\n"
                           "\n"
-                          "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
-                          "message is on standard error); 2 bad arguments, a bad settings file or one\n"
+                          "--from-code reads search-box code instead (as this program writes it, as a\n"
+                          "banner for any shop type, or as older versions wrote it) and writes the design\n"
+                          "whose code it is, as --defaults writes settings. The code may be UTF-8, UTF-16\n"
+                          "or GBK (GB18030), as banner-convert reads it.\n"
+                          "\n"
+                          "Exit status: 0 done; 1 a size is not a number, no scene is chosen, or the text\n"
+                          "is not search-box code (the message is on standard error); 2 bad arguments,\n"
+                          "an input that cannot be read or is not text, a bad settings file or one\n"
                           "larger than 256 MiB, a size that would make a block of no size (a custom-area\n"
                           "width that is not a positive number, a banner height or converted height of\n"
                           "zero or less), a code that would be larger than 256 MiB, output that cannot\n"
                           "be written, or not enough memory.\n";
+
+// --from-code: the design whose code the input holds, the input read as the
+// converter's import reads a code file.
+int printDesignFromCode(const QString &file)
+{
+    QString code;
+    try {
+        const std::optional<QString> text = decodeCodeFile(readInput(file));
+        if (!text)
+            throw FileError(
+                QCoreApplication::translate("searchbox-compose", "%1 is not text in UTF-8, UTF-16, GBK or GB18030")
+                    .arg(inputName(file)));
+        code = *text;
+    } catch (const FileError &e) {
+        writeStderr(QStringLiteral("searchbox-compose: %1").arg(e.message()));
+        return 2;
+    }
+    try {
+        writeStdout(settingsToJson(designFromCode(code)));
+    } catch (const NotSearchBoxCodeError &e) {
+        writeStderr(withFullStop(e.message()));
+        return 1;
+    }
+    return 0;
+}
 
 }   // namespace
 
@@ -49,14 +84,17 @@ int run()
     QCommandLineParser parser;
     const QCommandLineOption extract("extract", "extract");
     const QCommandLineOption defaults("defaults", "defaults");
-    setUpToolParser(parser, {extract, defaults});
+    const QCommandLineOption fromCode("from-code", "from-code");
+    setUpToolParser(parser, {extract, defaults, fromCode});
     // One form at a time: --help, --version or --defaults alone, or a file
-    // with --extract or without.
+    // with --extract, with --from-code or without.
     const bool parsed = parser.parse(QCoreApplication::arguments());
     const QStringList files = parser.positionalArguments();
     const qsizetype optionCount = parser.optionNames().size();
-    const bool oneForm = parsed && files.size() <= 1
-                      && (optionCount == 0 || (optionCount == 1 && (parser.isSet(extract) || files.isEmpty())));
+    const bool oneForm =
+        parsed && files.size() <= 1
+        && (optionCount == 0
+            || (optionCount == 1 && (parser.isSet(extract) || parser.isSet(fromCode) || files.isEmpty())));
     if (!oneForm) {
         writeStderr(QStringLiteral("searchbox-compose: ")
                     + QCoreApplication::translate("searchbox-compose", "unexpected arguments") + u'\n');
@@ -75,6 +113,8 @@ int run()
         writeStdout(settingsToJson(SearchBoxSettings {}));
         return 0;
     }
+    if (parser.isSet(fromCode))
+        return printDesignFromCode(files.value(0, QStringLiteral("-")));
     const bool extracting = parser.isSet(extract);
 
     SearchBoxSettings settings;
