@@ -209,6 +209,37 @@
     </message>
 </context>
 <context>
+    <name>DesignFromCode</name>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hot word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not search-box code: line %1, %2 expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>保存</source>
@@ -828,6 +859,10 @@ code with this program or write your own HTML, then paste it into the field abov
     <name>searchbox-compose</name>
     <message>
         <source>unexpected arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not text in UTF-8, UTF-16, GBK or GB18030</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

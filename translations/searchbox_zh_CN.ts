@@ -217,6 +217,37 @@
     </message>
 </context>
 <context>
+    <name>DesignFromCode</name>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>the end of the line</source>
+        <translation>行尾</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>a hot word</source>
+        <translation>热搜词</translation>
+    </message>
+    <message>
+        <source>a number above zero</source>
+        <translation>大于零的数</translation>
+    </message>
+    <message>
+        <source>the end of the code</source>
+        <translation>代码结尾</translation>
+    </message>
+    <message>
+        <source>This is not search-box code: line %1, %2 expected</source>
+        <translation>这段代码不是搜索框代码：第 %1 行，缺少 %2</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>保存</source>
@@ -821,6 +852,10 @@
     <message>
         <source>unexpected arguments</source>
         <translation>多余的参数</translation>
+    </message>
+    <message>
+        <source>%1 is not text in UTF-8, UTF-16, GBK or GB18030</source>
+        <translation>%1 不是 UTF-8、UTF-16、GBK 或 GB18030 编码的文本</translation>
     </message>
 </context>
 </TS>
