@@ -811,6 +811,13 @@ QString describe(const Expectation &e)
     return QString();
 }
 
+// Blanks around a code: white space, and the byte-order mark that a text
+// copied from a file may start with.
+bool isBlankAround(QChar c)
+{
+    return c.isSpace() || c == QChar::ByteOrderMark;
+}
+
 // The code with its breaks as CR LF, up to its first NUL, and the part of it
 // without the blanks around it.
 struct Normalised {
@@ -823,9 +830,9 @@ struct Normalised {
         const qsizetype nul = code.indexOf(QChar(u'\0'));
         text = withCrLfBreaks(nul < 0 ? QStringView(code) : QStringView(code).left(nul));
         end = text.size();
-        while (begin < end && text[begin].isSpace())
+        while (begin < end && isBlankAround(text[begin]))
             ++begin;
-        while (end > begin && text[end - 1].isSpace())
+        while (end > begin && isBlankAround(text[end - 1]))
             --end;
     }
 
@@ -841,9 +848,9 @@ struct Normalised {
 // blanks around it allowed.
 SearchBoxSettings readPlainCode(const Normalised &code, qsizetype begin, qsizetype end)
 {
-    while (begin < end && code.text[begin].isSpace())
+    while (begin < end && isBlankAround(code.text[begin]))
         ++begin;
-    while (end > begin && code.text[end - 1].isSpace())
+    while (end > begin && isBlankAround(code.text[end - 1]))
         --end;
     // The composer's code ends with a line break, which the trimming took.
     const QString plain = QStringView(code.text).mid(begin, end - begin) + QStringLiteral("\r\n");

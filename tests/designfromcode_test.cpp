@@ -265,8 +265,8 @@ TEST(DesignFromCode, LineBreaksOfAnyKindAndBlanksAroundTheCode)
     const QString code = ComposeSearchBoxCode(d);
     const QString banner = extractedCode(code, ExtractionScene::CustomArea, ShopEdition::Tmall, "950", "150");
     const QStringList changes = {QString(code).replace("\r\n", "\n"), QString(code).replace("\r\n", "\r"),
-        code.chopped(2), " \t\r\n\r\n" + code + "\n\n  \u3000", QString(banner).replace("\r\n", "\n"),
-        "\n" + banner + " \r\n"};
+        code.chopped(2), " \t\r\n\r\n" + code + "\n\n  \u3000", QChar(QChar::ByteOrderMark) + code,
+        QString(banner).replace("\r\n", "\n"), "\n" + banner + " \r\n"};
     for (const QString &changed : changes) {
         const SearchBoxSettings read = designFromCode(changed);
         EXPECT_EQ(ComposeSearchBoxCode(read), code) << changed.toStdString();
