@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -39,3 +40,33 @@ QString BannerConverter(const BannerInputs &inputs, QChar separator = regionalDe
 // later, so the height's error comes first. A converter that has just opened
 // starts from the height and converted height of BannerInputs{}.
 QString convertedHeightAfter(const QString &before, const QString &height, const QString &converted);
+
+// A code as BannerConverter wrapped it: the edition, the banner's sizes as it
+// writes them, and where the wrapped code lies in the banner.
+struct BannerParts {
+    ShopEdition edition = ShopEdition::Professional;
+    QString width;
+    QString height;
+    QString convertedHeight;
+    qsizetype codeBegin = 0;
+    qsizetype codeEnd = 0;
+};
+
+// What a banner reading found: the parts, or else where the text first leaves
+// every banner that BannerConverter writes and what such a banner has there
+// (empty where its width, a number, belongs).
+struct BannerReading {
+    std::optional<BannerParts> parts;
+    qsizetype mismatch = 0;
+    QString expected;
+};
+
+// Whether the text starts as a banner does, with the outer block of either
+// template.
+bool startsAsBanner(QStringView text);
+
+// Reads a banner that BannerConverter wrote for any edition, with any width,
+// height and converted height: its markup and the inner block's offset must
+// be what the converter writes for that edition and width (the width with a
+// period, as the banner has it).
+BannerReading readBanner(QStringView text);

@@ -85,3 +85,35 @@ bool hasHotWords(const QString &memo)
     });
     return found;
 }
+
+namespace {
+
+// Whether the word reads back as itself only when quoted.
+bool needsQuotes(const QString &word)
+{
+    for (const QChar c : word) {
+        if (c == Comma || c == Quote || c == u'\r' || c == u'\n')
+            return true;
+    }
+    return isBlank(word.front()) || isBlank(word.back());
+}
+
+}   // namespace
+
+QString hotWordMemo(const QStringList &words)
+{
+    QString memo;
+    bool first = true;
+    for (const QString &word : words) {
+        if (word.isEmpty())
+            continue;
+        if (!first)
+            memo += Comma;
+        first = false;
+        if (needsQuotes(word))
+            memo += Quote + QString(word).replace(Quote, QStringLiteral("\"\"")) + Quote;
+        else
+            memo += word;
+    }
+    return first ? memo : memo + QStringLiteral("\r\n");
+}

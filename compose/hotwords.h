@@ -29,3 +29,11 @@ void forEachHotWord(const QString &memo, const std::function<bool(const HotWordI
 
 // Whether the memo holds any hot word; reads no further than the first one.
 bool hasHotWords(const QString &memo);
+
+// The memo text that hotWordsOf reads back as exactly these words: the words
+// separated by "，", each in double quotes (a quote doubled inside) where it
+// holds "，", a quote or a line break, or starts or ends with a blank, and a
+// CR LF at the end as the memo's last line has. Empty words give no link and
+// are left out; no words give the empty memo. A word holding a NUL would end
+// the memo there: the caller leaves such words out.
+QString hotWordMemo(const QStringList &words);

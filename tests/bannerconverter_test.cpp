@@ -215,4 +215,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertedHeight,
         HeightChange {u"400", u"-2147483648", u"400", u"2147483628"},   // wraps
         HeightChange {u"400", u"150.5", u"400", nullptr}, HeightChange {u"400", u"150 ", u"400", nullptr}));
 
+// ---- Reading a banner back -------------------------------------------------
+
+TEST(ReadBanner, GivesBackWhatTheConverterWrapped)
+{
+    const QString code = QStringLiteral("<p>a</p>\r\n<div class=\"most-footer\">b</div></div>\r\n");
+    for (const ShopEdition edition : {ShopEdition::Tmall, ShopEdition::Professional, ShopEdition::Basic}) {
+        for (const auto &[width, height, converted] : {std::tuple {"1920", "400", "400"}, {"950", "150", "130"},
+                 {"750", "60", "40"}, {"1000.5", "abc", " 7"}, {"1e3", "150", "px;\">"}}) {
+            BannerInputs in;
+            in.edition = edition;
+            in.width = width;
+            in.height = height;
+            in.convertedHeight = converted;
+            in.code = code;
+            const QString banner = BannerConverter(in, Point);
+            ASSERT_TRUE(startsAsBanner(banner));
+            const BannerReading reading = readBanner(banner);
+            ASSERT_TRUE(reading.parts) << banner.toStdString();
+            EXPECT_EQ(reading.parts->edition, edition) << width;
+            EXPECT_EQ(reading.parts->width, width);
+            EXPECT_EQ(reading.parts->height, height);
+            EXPECT_EQ(reading.parts->convertedHeight, converted);
+            EXPECT_EQ(banner.mid(reading.parts->codeBegin, reading.parts->codeEnd - reading.parts->codeBegin), code);
+        }
+    }
+}
+
+TEST(ReadBanner, NamesWhereOtherTextLeavesEveryBanner)
+{
+    BannerInputs in;
+    in.edition = ShopEdition::Professional;
+    const QString banner = BannerConverter(in, Point);
+    const struct {
+        QString text;
+        qsizetype mismatch;
+        const char *expected;
+    } cases[] = {
+        {"<p>", 0, "<div style=\"height:"},
+        {QString(banner).replace("left:-485px", "left:-486px"), banner.indexOf("-485px"), "-485px;top:0px;"},
+        {QString(banner).replace("sn-simple", "sn-simpel").replace("most-footer", "most-foot"),
+            banner.indexOf("most-footer"), "most-footer footer-more-trigger"},
+        {banner.chopped(6), banner.size() - 6, "</div></div></div>"},
+        {QString(banner).replace("width:1920px", "width:abcpx"), banner.indexOf("1920px"), ""},
+    };
+    for (const auto &c : cases) {
+        const BannerReading reading = readBanner(c.text);
+        EXPECT_FALSE(reading.parts) << c.text.toStdString();
+        EXPECT_EQ(reading.mismatch, c.mismatch) << c.text.toStdString();
+        // Nothing for a number that does not fit.
+        EXPECT_TRUE(
+            *c.expected ? reading.expected.startsWith(QString::fromUtf8(c.expected)) : reading.expected.isEmpty())
+            << c.expected << " / " << reading.expected.toStdString();
+    }
+}
+
 }   // namespace

@@ -6,6 +6,10 @@
 #include "presets/presetstyle.h"
 #include "presets/userstylestore.h"
 
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
 #include "tests/support/qtprinters.h"
 #include "tests/support/files.h"
 #include "tests/support/toolrun.h"
@@ -445,6 +449,89 @@ TEST_F(ComposeToolStyle, AStyleThatIsNotThereOrCannotBeReadStopsTheTool)
         r = composeWithStyle(args, design);
         EXPECT_EQ(r.exitCode, 2) << args.join(u' ').toStdString();
         EXPECT_EQ(r.err, "searchbox-compose: " + problem + "\n\n" + usage) << args.join(u' ').toStdString();
+    }
+}
+
+}   // namespace
+
+namespace {
+
+// The bytes of the text in an encoding that the converter's import reads.
+QByteArray encoded(const QString &text, const char *encoding, bool byteOrderMark = false)
+{
+    QStringEncoder encoder(
+        encoding, byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encoder.encode(text);
+}
+
+TEST(ComposeTool, FromCodePrintsTheDesignWhoseCodeItIs)
+{
+    SearchBoxSettings d;
+    d.rb2 = true;
+    d.chk2 = true;
+    d.cbbfont = "\"Microsoft YaHei\"";
+    d.mmozidingyi = "<p>欢迎光临</p>\r\n";
+    d.mmoreci = "连衣裙，\"a，b\"\r\n";
+    const QString code = ComposeSearchBoxCode(d);
+    SearchBoxSettings asBanner = d;
+    asBanner.cbb1 = "天猫版";
+    asBanner.cbb2 = "自定义";
+    const QString banner = extractedCode(code, ExtractionScene::CustomArea, ShopEdition::Tmall, "950", "150");
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("shop code.html");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(encoded(code, "GB18030"));
+    out.close();
+
+    const struct {
+        const char *form;
+        QStringList args;
+        QByteArray input;
+        const SearchBoxSettings &design;
+    } cases[] = {
+        {"UTF-8 from standard input", {"--from-code"}, code.toUtf8(), d},
+        {"a GBK file", {"--from-code", file}, {}, d},
+        {"UTF-16 with its mark and LF breaks", {"--from-code", "-"},
+            encoded(QString(code).replace("\r\n", "\n"), "UTF-16LE", true), d},
+        {"the Tmall banner", {"-from-code", "-"}, banner.toUtf8(), asBanner},
+    };
+    for (const auto &c : cases) {
+        const ToolRun r = compose(c.args, c.input);
+        EXPECT_EQ(r.exitCode, 0) << c.form << ": " << r.err.toStdString();
+        EXPECT_EQ(r.err, QByteArray()) << c.form;
+        EXPECT_EQ(r.out, settingsToJson(c.design)) << c.form;
+        // What it prints composes the code again.
+        EXPECT_EQ(compose({"-"}, r.out).out, code.toUtf8()) << c.form;
+    }
+}
+
+TEST(ComposeTool, FromCodeRefusesTextThatIsNotSearchBoxCode)
+{
+    const QByteArray code = ComposeSearchBoxCode(SearchBoxSettings {}).toUtf8();
+    const ToolRun notCode = compose({"--from-code"}, "\n<p>sale</p>\n");
+    EXPECT_EQ(notCode.exitCode, 1);
+    EXPECT_EQ(notCode.out, QByteArray());
+    EXPECT_EQ(notCode.err, "This is not search-box code: line 2, '<div style=\"overflow:hidden;height:' expected.\n");
+    const ToolRun cut = compose({"--from-code"}, code.left(code.indexOf("</form>")));
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_EQ(cut.err, "This is not search-box code: line 3, '</form>' expected.\n");
+
+    // Files that cannot be read, and bytes that are no text, are refused as
+    // banner-convert refuses them.
+    const ToolRun missing = compose({"--from-code", TEST_DATA_DIR "/missing.html"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.startsWith("searchbox-compose: cannot open \"" TEST_DATA_DIR "/missing.html\": "));
+    const ToolRun noText = compose({"--from-code", TEST_DATA_DIR "/page-gbk-cut.html"});
+    EXPECT_EQ(noText.exitCode, 2);
+    EXPECT_EQ(noText.err,
+        "searchbox-compose: \"" TEST_DATA_DIR "/page-gbk-cut.html\" is not text in UTF-8, UTF-16, GBK or GB18030\n");
+    for (const QStringList &args : {QStringList {"--from-code", "a", "b"}, QStringList {"--from-code", "--extract"},
+             QStringList {"--from-code", "--defaults"}}) {
+        const ToolRun r = compose(args, code);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(r.out, QByteArray());
     }
 }
 

@@ -1,10 +1,13 @@
 // searchbox-compose: composes the search-box code from a settings file (a
 // saved design), for batch use and scripts; with --extract it gives what
-// "提取" copies for that design. Exit 0 with the code on standard output, 1 for
-// an error that the window reports, 2 for a usage or settings-file problem.
+// "提取" copies for that design; with --from-code it reads a search-box code
+// back into its design. Exit 0 with the code on standard output, 1 for an
+// error that the window reports, 2 for a usage or settings-file problem.
+#include "banner/codeimport.h"
 #include "banner/extraction.h"
 #include "compose/composer.h"
 #include "compose/designcheck.h"
+#include "compose/designfromcode.h"
 #include "base/appinfo.h"
 #include "base/errors.h"
 #include "compose/settingcaptions.h"
@@ -25,6 +28,7 @@ const char *const Usage = QT_TRANSLATE_NOOP("searchbox-compose",
     "Usage: searchbox-compose [--style NAME] [FILE|-]\n"
     "       searchbox-compose --extract [--style NAME] [FILE|-]\n"
     "       searchbox-compose --check [--style NAME] [FILE|-]\n"
+    "       searchbox-compose --from-code [FILE|-]\n"
     "       searchbox-compose --defaults\n"
     "       searchbox-compose --version\n"
     "\n"
@@ -46,13 +50,19 @@ const char *const Usage = QT_TRANSLATE_NOOP("searchbox-compose",
     "as \"warning: <setting>: <message>\", and nothing for a design without any;\n"
     "the exit status is 0 either way.\n"
     "\n"
+    "--from-code reads search-box code instead (as this program writes it, as a\n"
+    "banner for any shop type, or as older versions wrote it) and writes the design\n"
+    "whose code it is, as --defaults writes settings. The code may be UTF-8, UTF-16\n"
+    "or GBK (GB18030), as banner-convert reads it.\n"
+    "\n"
     "--style NAME applies a style to the design first, as choosing it in the\n"
     "window does: a shipped one by its caption (红色-火爆, ...) or one of your own.\n"
     "They are read from ${XDG_DATA_HOME:-~/.local/share}/searchbox-designer, the\n"
     "window's working directory (styles.db, and search.db or the installed one).\n"
     "\n"
-    "Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the\n"
-    "message is on standard error); 2 bad arguments, a bad settings file or one\n"
+    "Exit status: 0 done; 1 a size is not a number, no scene is chosen, or the text\n"
+    "is not search-box code (the message is on standard error); 2 bad arguments,\n"
+    "an input that cannot be read or is not text, a bad settings file or one\n"
     "larger than 256 MiB, an unknown style or one that cannot be read, a size\n"
     "that would make a block of no size (a custom-area width that is not a\n"
     "positive number, a banner height or converted height of zero or less), a code\n"
@@ -72,6 +82,31 @@ int usageError(const QString &problem)
     return 2;
 }
 
+// --from-code: the design whose code the input holds, the input read as the
+// converter's import reads a code file.
+int printDesignFromCode(const QString &file)
+{
+    QString code;
+    try {
+        const std::optional<QString> text = decodeCodeFile(readInput(file));
+        if (!text)
+            throw FileError(
+                QCoreApplication::translate("searchbox-compose", "%1 is not text in UTF-8, UTF-16, GBK or GB18030")
+                    .arg(inputName(file)));
+        code = *text;
+    } catch (const FileError &e) {
+        writeStderr(QStringLiteral("searchbox-compose: %1").arg(e.message()));
+        return 2;
+    }
+    try {
+        writeStdout(settingsToJson(designFromCode(code)));
+    } catch (const NotSearchBoxCodeError &e) {
+        writeStderr(withFullStop(e.message()));
+        return 1;
+    }
+    return 0;
+}
+
 }   // namespace
 
 int run()
@@ -81,7 +116,8 @@ int run()
     const QCommandLineOption defaults("defaults", "defaults");
     const QCommandLineOption check("check", "check");
     const QCommandLineOption style("style", "style", "name");
-    const QList<QCommandLineOption> options = {extract, defaults, check, style};
+    const QCommandLineOption fromCode("from-code", "from-code");
+    const QList<QCommandLineOption> options = {extract, defaults, check, style, fromCode};
     setUpToolParser(parser, options);
     const QString unexpected = QCoreApplication::translate("searchbox-compose", "unexpected arguments");
     if (!parser.parse(QCoreApplication::arguments()))
@@ -90,15 +126,15 @@ int run()
         return usageError(repeatedOptionMessage(repeated));
     // One form at a time: at most one of the options that choose what the
     // tool does; one that stands alone comes without a file, the others
-    // (--extract, --check) go with at most one file. --style goes with any
-    // of those that read a design.
+    // (--extract, --check, --from-code) go with at most one file. --style
+    // goes with those that read a design.
     const QList<QCommandLineOption> standAlone = {helpOption(), versionOption(), defaults};
-    const QList<QCommandLineOption> forms = standAlone + QList<QCommandLineOption> {extract, check};
+    const QList<QCommandLineOption> forms = standAlone + QList<QCommandLineOption> {extract, check, fromCode};
     const auto isSet = [&](const QCommandLineOption &o) { return parser.isSet(o); };
     const QStringList files = parser.positionalArguments();
     const bool alone = std::any_of(standAlone.begin(), standAlone.end(), isSet);
-    if (files.size() > 1 || std::count_if(forms.begin(), forms.end(), isSet) > 1
-        || (alone && (!files.isEmpty() || parser.isSet(style))))
+    if (files.size() > 1 || std::count_if(forms.begin(), forms.end(), isSet) > 1 || (alone && !files.isEmpty())
+        || (parser.isSet(style) && (alone || parser.isSet(fromCode))))
         return usageError(unexpected);
     if (parser.isSet(helpOption())) {
         writeStdout(usage());
@@ -112,6 +148,8 @@ int run()
         writeStdout(settingsToJson(SearchBoxSettings {}));
         return 0;
     }
+    if (parser.isSet(fromCode))
+        return printDesignFromCode(files.value(0, QStringLiteral("-")));
     const bool extracting = parser.isSet(extract);
 
     SearchBoxSettings settings;

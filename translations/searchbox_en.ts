@@ -308,6 +308,37 @@
     </message>
 </context>
 <context>
+    <name>DesignFromCode</name>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hot word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not search-box code: line %1, %2 expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>保存</source>
@@ -1220,9 +1251,14 @@ of zero or less, an input that cannot be read, is not text or is larger than
         <translation>Choose the scene (cbb2) 店招 or 自定义 first, then extract the code!</translation>
     </message>
     <message>
+        <source>no style is named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: searchbox-compose [--style NAME] [FILE|-]
        searchbox-compose --extract [--style NAME] [FILE|-]
        searchbox-compose --check [--style NAME] [FILE|-]
+       searchbox-compose --from-code [FILE|-]
        searchbox-compose --defaults
        searchbox-compose --version
 
@@ -1244,13 +1280,19 @@ shop type (cbb1) with the custom area&apos;s width and height.
 as &quot;warning: &lt;setting&gt;: &lt;message&gt;&quot;, and nothing for a design without any;
 the exit status is 0 either way.
 
+--from-code reads search-box code instead (as this program writes it, as a
+banner for any shop type, or as older versions wrote it) and writes the design
+whose code it is, as --defaults writes settings. The code may be UTF-8, UTF-16
+or GBK (GB18030), as banner-convert reads it.
+
 --style NAME applies a style to the design first, as choosing it in the
 window does: a shipped one by its caption (红色-火爆, ...) or one of your own.
 They are read from ${XDG_DATA_HOME:-~/.local/share}/searchbox-designer, the
 window&apos;s working directory (styles.db, and search.db or the installed one).
 
-Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the
-message is on standard error); 2 bad arguments, a bad settings file or one
+Exit status: 0 done; 1 a size is not a number, no scene is chosen, or the text
+is not search-box code (the message is on standard error); 2 bad arguments,
+an input that cannot be read or is not text, a bad settings file or one
 larger than 256 MiB, an unknown style or one that cannot be read, a size
 that would make a block of no size (a custom-area width that is not a
 positive number, a banner height or converted height of zero or less), a code
@@ -1260,6 +1302,7 @@ enough memory.
         <translation>Usage: searchbox-compose [--style NAME] [FILE|-]
        searchbox-compose --extract [--style NAME] [FILE|-]
        searchbox-compose --check [--style NAME] [FILE|-]
+       searchbox-compose --from-code [FILE|-]
        searchbox-compose --defaults
        searchbox-compose --version
 
@@ -1281,13 +1324,19 @@ shop type (cbb1) with the custom area&apos;s width and height.
 as &quot;warning: &lt;setting&gt;: &lt;message&gt;&quot;, and nothing for a design without any;
 the exit status is 0 either way.
 
+--from-code reads search-box code instead (as this program writes it, as a
+banner for any shop type, or as older versions wrote it) and writes the design
+whose code it is, as --defaults writes settings. The code may be UTF-8, UTF-16
+or GBK (GB18030), as banner-convert reads it.
+
 --style NAME applies a style to the design first, as choosing it in the
 window does: a shipped one by its caption (红色-火爆, ...) or one of your own.
 They are read from ${XDG_DATA_HOME:-~/.local/share}/searchbox-designer, the
 window&apos;s working directory (styles.db, and search.db or the installed one).
 
-Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the
-message is on standard error); 2 bad arguments, a bad settings file or one
+Exit status: 0 done; 1 a size is not a number, no scene is chosen, or the text
+is not search-box code (the message is on standard error); 2 bad arguments,
+an input that cannot be read or is not text, a bad settings file or one
 larger than 256 MiB, an unknown style or one that cannot be read, a size
 that would make a block of no size (a custom-area width that is not a
 positive number, a banner height or converted height of zero or less), a code
@@ -1296,7 +1345,7 @@ enough memory.
 </translation>
     </message>
     <message>
-        <source>no style is named &quot;%1&quot;</source>
+        <source>%1 is not text in UTF-8, UTF-16, GBK or GB18030</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -316,6 +316,37 @@
     </message>
 </context>
 <context>
+    <name>DesignFromCode</name>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>the end of the line</source>
+        <translation>行尾</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>a hot word</source>
+        <translation>热搜词</translation>
+    </message>
+    <message>
+        <source>a number above zero</source>
+        <translation>大于零的数</translation>
+    </message>
+    <message>
+        <source>the end of the code</source>
+        <translation>代码结尾</translation>
+    </message>
+    <message>
+        <source>This is not search-box code: line %1, %2 expected</source>
+        <translation>这段代码不是搜索框代码：第 %1 行，缺少 %2</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>保存</source>
@@ -1211,9 +1242,14 @@ GB18030（GBK）读。换行变为 CR LF。
         <translation>请先在“应用场景”中选择店招或自定义，再提取代码！</translation>
     </message>
     <message>
+        <source>no style is named &quot;%1&quot;</source>
+        <translation>没有名为“%1”的样式</translation>
+    </message>
+    <message>
         <source>Usage: searchbox-compose [--style NAME] [FILE|-]
        searchbox-compose --extract [--style NAME] [FILE|-]
        searchbox-compose --check [--style NAME] [FILE|-]
+       searchbox-compose --from-code [FILE|-]
        searchbox-compose --defaults
        searchbox-compose --version
 
@@ -1235,13 +1271,19 @@ shop type (cbb1) with the custom area&apos;s width and height.
 as &quot;warning: &lt;setting&gt;: &lt;message&gt;&quot;, and nothing for a design without any;
 the exit status is 0 either way.
 
+--from-code reads search-box code instead (as this program writes it, as a
+banner for any shop type, or as older versions wrote it) and writes the design
+whose code it is, as --defaults writes settings. The code may be UTF-8, UTF-16
+or GBK (GB18030), as banner-convert reads it.
+
 --style NAME applies a style to the design first, as choosing it in the
 window does: a shipped one by its caption (红色-火爆, ...) or one of your own.
 They are read from ${XDG_DATA_HOME:-~/.local/share}/searchbox-designer, the
 window&apos;s working directory (styles.db, and search.db or the installed one).
 
-Exit status: 0 done; 1 a size is not a number, or no scene is chosen (the
-message is on standard error); 2 bad arguments, a bad settings file or one
+Exit status: 0 done; 1 a size is not a number, no scene is chosen, or the text
+is not search-box code (the message is on standard error); 2 bad arguments,
+an input that cannot be read or is not text, a bad settings file or one
 larger than 256 MiB, an unknown style or one that cannot be read, a size
 that would make a block of no size (a custom-area width that is not a
 positive number, a banner height or converted height of zero or less), a code
@@ -1251,6 +1293,7 @@ enough memory.
         <translation>用法：searchbox-compose [--style NAME] [FILE|-]
       searchbox-compose --extract [--style NAME] [FILE|-]
       searchbox-compose --check [--style NAME] [FILE|-]
+      searchbox-compose --from-code [FILE|-]
       searchbox-compose --defaults
       searchbox-compose --version
 
@@ -1267,18 +1310,22 @@ rb2 的值是 true 或 false。缺少的键保持默认值；--defaults 打印�
 --check 打印店铺里不会按设计显示的问题，每条一行，形如
 “warning: &lt;设置&gt;: &lt;消息&gt;”；设计没有问题时什么也不打印；两种情况退出状态都是 0。
 
+--from-code 改为读取搜索框代码（本程序写出的代码、任一店铺类型的通栏代码，或旧版本写出的
+代码），写出其代码就是这段代码的设计，格式与 --defaults 相同。代码可以是 UTF-8、UTF-16
+或 GBK（GB18030），与 banner-convert 的读取方式相同。
+
 --style NAME 先把样式应用到设计上，和在窗口里选择样式一样：内置样式按名称（红色-火爆 等），
 或自己保存的样式。样式从 ${XDG_DATA_HOME:-~/.local/share}/searchbox-designer
 （窗口的工作目录）读取：styles.db，以及 search.db 或安装的 search.db。
 
-退出状态：0 完成；1 尺寸不是数字，或没有选择应用场景（消息在标准错误上）；2 参数
-错误，设置文件有误或大于 256 MiB，样式不存在或无法读取，尺寸会使区块没有大小（自定义区宽度不是正数，
+退出状态：0 完成；1 尺寸不是数字，没有选择应用场景，或文本不是搜索框代码（消息在标准错误
+上）；2 参数错误，输入无法读取或不是文本，设置文件有误或大于 256 MiB，样式不存在或无法读取，尺寸会使区块没有大小（自定义区宽度不是正数，
 通栏高度或转化后高度为零或负数），代码会大于 256 MiB，输出无法写入，或内存不足。
 </translation>
     </message>
     <message>
-        <source>no style is named &quot;%1&quot;</source>
-        <translation>没有名为“%1”的样式</translation>
+        <source>%1 is not text in UTF-8, UTF-16, GBK or GB18030</source>
+        <translation>%1 不是 UTF-8、UTF-16、GBK 或 GB18030 编码的文本</translation>
     </message>
 </context>
 </TS>
