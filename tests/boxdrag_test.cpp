@@ -270,6 +270,11 @@ TEST_F(BoxOnPreview, PastedCodeCannotSteerTheDrag)
         }
         EXPECT_TRUE(offsetsBecome(20, 30));
         EXPECT_EQ(centreOf(field), before + QPoint(30, 20));
+        // The dragged box is selected: its outline shows, and the move cursor over it.
+        EXPECT_EQ(ask(QStringLiteral("getComputedStyle(%1).cursor + ' '"
+                                     " + getComputedStyle(document.body.lastElementChild).outlineStyle")
+                          .arg(field)),
+            QVariant(QStringLiteral("move dashed")));
         EXPECT_EQ(
             ask(QStringLiteral("document.getElementById('searchbox-box-drag').textContent")), QVariant(QString()));
     }
