@@ -184,12 +184,12 @@ TEST_F(BoxOnPreview, LivePreviewPatchesTheMovedBoxAndTheDragGoesOnWorking)
 
 // Pasted code, with no script of its own running, tries to steer the drag:
 // markup that passes a form of its own for the box, CSS that spreads an
-// invisible layer or a part of the real box over the page, an element with
-// the id the drag's style sheet once had. A press with a little movement
-// outside the real box (on a template's link, on the pasted form, or in the
-// overlay block beside the box) leaves the offsets as they are. Where nothing
-// covers the real box, dragging it still moves it, on the screen too, and the
-// pasted element shows no text.
+// invisible layer or a part of the real box over the page or makes the box
+// transparent, an element with the id the drag's style sheet once had. A
+// press with a little movement outside the real box (on a template's link, on
+// the pasted form, or in the overlay block beside the box) leaves the offsets
+// as they are. Where nothing covers the real box, dragging it still moves it,
+// on the screen too, and the pasted element shows no text.
 TEST_F(BoxOnPreview, PastedCodeCannotSteerTheDrag)
 {
     // Links here are not draggable: a press that moves on a link would start
@@ -226,6 +226,8 @@ TEST_F(BoxOnPreview, PastedCodeCannotSteerTheDrag)
                                  R"( height: 100vh; background: transparent; border: 0; color: transparent })"
                                  R"(</style>)"),
             besideBox, RealBox::Stays},
+        {"the box made transparent", link + QStringLiteral("<style>form { opacity: 0 }</style>"), onBait,
+            RealBox::Stays},
         {"a pasted form, the real box swallowed as text",
             QStringLiteral(R"(</div><div style="position:relative"><form><input id="bait"></form></div><plaintext>)"),
             onBait, RealBox::NotThere},
