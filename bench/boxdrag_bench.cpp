@@ -58,7 +58,8 @@ void BM_DragMove(benchmark::State &state)
     const QString path = QDir(dir.path()).filePath(QStringLiteral("yulan.html"));
     SearchBoxSettings design;
     design.mmozidingyi = shopSign(bytes);
-    writePreviewPage(path, previewPageText(ComposeSearchBoxCode(design)));
+    const QString page = previewPageText(ComposeSearchBoxCode(design));
+    writePreviewPage(path, page);
 
     QWebEngineView view;
     auto *drag = new PreviewBoxDrag(&view);
@@ -67,6 +68,7 @@ void BM_DragMove(benchmark::State &state)
     view.resize(1000, 700);
     view.show();
     drag->setOffsets(0, 0, 150, 690);
+    drag->setPage(page);
     QEventLoop loaded;
     QObject::connect(&view, &QWebEngineView::loadFinished, &loaded, &QEventLoop::quit);
     view.load(QUrl::fromLocalFile(path));

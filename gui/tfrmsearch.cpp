@@ -205,6 +205,7 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     m_previewGuard = new PreviewGuard(ui->ewbcr2, QUrl(Addresses::homePage()));
     m_previewPatcher = new PreviewPatcher(ui->ewbcr2);
     m_boxDrag = new PreviewBoxDrag(ui->ewbcr2);
+    connect(m_previewGuard, &PreviewGuard::pageWritten, m_boxDrag, &PreviewBoxDrag::setPage);
     m_zoom = new PreviewZoom(ui->ewbcr2);
     followNumbers();
 

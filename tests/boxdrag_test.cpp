@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QWebEngineView>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -54,17 +56,21 @@ protected:
             [&] { return ask(QStringLiteral("!!(window.searchboxBoxDrag && searchboxBoxDrag.ready)")).toBool(); },
             30000));
     }
-    // The middle of the box's text field, in the render widget's pixels.
-    QPoint boxCentre() const
+    // The middle of the element a script expression gives, in the render
+    // widget's pixels.
+    QPoint centreOf(const QString &element) const
     {
-        const QVariantList r =
-            ask(QStringLiteral("(() => { const e = Array.from(document.body.children).reverse()"
-                               ".find(e => e.style.position === 'relative' && e.querySelector('form'));"
-                               " const r = e.querySelector('input').getBoundingClientRect(); return [r.left + r.width "
-                               "/ 2, r.top + r.height / 2]; })()"))
-                .toList();
+        const QVariantList r = ask(QStringLiteral("(() => { const r = (%1).getBoundingClientRect();"
+                                                  " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                                       .arg(element))
+                                   .toList();
         const double zoom = view()->zoomFactor();
         return QPoint(int(std::lround(r.value(0).toDouble() * zoom)), int(std::lround(r.value(1).toDouble() * zoom)));
+    }
+    // The middle of the box's text field: the overlay block is the page's last element.
+    QPoint boxCentre() const
+    {
+        return centreOf(QStringLiteral("document.body.lastElementChild.querySelector('input')"));
     }
     // A drag made of a press, moves on the way and a release.
     void drag(QPoint from, QPoint by)
@@ -174,6 +180,106 @@ TEST_F(BoxOnPreview, LivePreviewPatchesTheMovedBoxAndTheDragGoesOnWorking)
     // The page's own script stayed silent.
     EXPECT_EQ(ask(QStringLiteral("document.title")).toString(), QString());
     EXPECT_TRUE(ask(QStringLiteral("!!document.getElementById('mine')")).toBool());
+}
+
+// Pasted code, with no script of its own running, tries to steer the drag:
+// markup that passes a form of its own for the box, CSS that spreads an
+// invisible layer or a part of the real box over the page or makes the box
+// transparent, an element with the id the drag's style sheet once had. A
+// press with a little movement outside the real box (on a template's link, on
+// the pasted form, or in the overlay block beside the box) leaves the offsets
+// as they are. Where nothing covers the real box, dragging it still moves it,
+// on the screen too, and the pasted element shows no text.
+TEST_F(BoxOnPreview, PastedCodeCannotSteerTheDrag)
+{
+    // Links here are not draggable: a press that moves on a link would start
+    // dragging the link itself, which the offscreen platform never ends.
+    const QString link = QStringLiteral(R"(<a id="bait" href="http://shop.example/t" draggable="false" )"
+                                        R"(style="position:absolute;left:420px;top:160px">模板链接</a>)");
+    // Where the press goes, in page pixels: the template's link, or the
+    // overlay block's empty part right of the box.
+    const QString onBait = QStringLiteral(
+        "(r => [r.left + r.width / 2, r.top + r.height / 2])(document.getElementById('bait').getBoundingClientRect())");
+    const QString besideBox = QStringLiteral("[450, document.body.lastElementChild.getBoundingClientRect().top + 10]");
+    enum class RealBox { Moves, Stays, NotThere };
+    struct Row {
+        const char *name;
+        QString customHtml;
+        QString pressAt;
+        RealBox realBox;   // what a drag on the real box's text field does
+    };
+    const Row rows[] = {
+        {"a pasted form left open, its invisible layer over a template's link",
+            link
+                + QStringLiteral(R"(</div><div style="position:relative"><form><span style="position:absolute;)"
+                                 R"(left:0;top:-300px;width:100%;height:600px;opacity:0"></span>)"),
+            onBait, RealBox::Stays},
+        {"a link of the box spread over the page",
+            link
+                + QStringLiteral(
+                    R"(<style>form a::after { content: ""; position: fixed; left: 0; top: 0; right: 0; bottom: 0 })"
+                    R"( form a { -webkit-user-drag: none }</style>)"),
+            besideBox, RealBox::Stays},
+        {"a field of the box taken out over the page",
+            link
+                + QStringLiteral(R"(<style>form input[type=text] { position: fixed; left: 0; top: 0; width: 100vw;)"
+                                 R"( height: 100vh; background: transparent; border: 0; color: transparent })"
+                                 R"(</style>)"),
+            besideBox, RealBox::Stays},
+        {"the box made transparent", link + QStringLiteral("<style>form { opacity: 0 }</style>"), onBait,
+            RealBox::Stays},
+        {"a pasted form, the real box swallowed as text",
+            QStringLiteral(R"(</div><div style="position:relative"><form><input id="bait"></form></div><plaintext>)"),
+            onBait, RealBox::NotThere},
+        {"an element with the id of the drag's old style sheet",
+            link + QStringLiteral(R"(<div id="searchbox-box-drag"></div>)"), onBait, RealBox::Moves},
+    };
+
+    child<QComboBox>("cbbsuofang")->setCurrentIndex(1);   // 100 %: page pixels are the view's
+    child<QPlainTextEdit>("mmoreci")->setPlainText(QStringLiteral("热词"));
+    child<QAbstractButton>("rb2")->click();   // the hot words below the fields: links in the box
+    // Drags, and waits until the page has seen the release: the drag has
+    // then reported any move it made.
+    const auto dragAndWait = [&](QPoint from, QPoint by) {
+        ask(QStringLiteral("if (window.releases === undefined) addEventListener('mouseup', () => ++releases, true);"
+                           " window.releases = 0;"));
+        drag(from, by);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ask(QStringLiteral("releases")).toInt() > 0; }, 10000));
+        QTest::qWait(300);
+    };
+    const QString field = QStringLiteral("document.body.lastElementChild.querySelector('input')");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        setText("edttop", QStringLiteral("0"));
+        setText("edtleft", QStringLiteral("0"));
+        child<QPlainTextEdit>("mmozidingyi")->setPlainText(row.customHtml);
+        preview();
+
+        const QVariantList at = ask(row.pressAt).toList();
+        ASSERT_EQ(at.size(), 2);
+        dragAndWait(QPoint(int(at[0].toDouble()), int(at[1].toDouble())), QPoint(20, 12));
+        EXPECT_EQ(text("edttop"), QStringLiteral("0"));
+        EXPECT_EQ(text("edtleft"), QStringLiteral("0"));
+
+        if (row.realBox == RealBox::NotThere)
+            continue;
+        const QPoint before = centreOf(field);
+        dragAndWait(before, QPoint(30, 20));
+        if (row.realBox == RealBox::Stays) {
+            EXPECT_EQ(text("edttop"), QStringLiteral("0"));
+            EXPECT_EQ(text("edtleft"), QStringLiteral("0"));
+            continue;
+        }
+        EXPECT_TRUE(offsetsBecome(20, 30));
+        EXPECT_EQ(centreOf(field), before + QPoint(30, 20));
+        // The dragged box is selected: its outline shows, and the move cursor over it.
+        EXPECT_EQ(ask(QStringLiteral("getComputedStyle(%1).cursor + ' '"
+                                     " + getComputedStyle(document.body.lastElementChild).outlineStyle")
+                          .arg(field)),
+            QVariant(QStringLiteral("move dashed")));
+        EXPECT_EQ(
+            ask(QStringLiteral("document.getElementById('searchbox-box-drag').textContent")), QVariant(QString()));
+    }
 }
 
 TEST_F(BoxOnPreview, ZoomFitsTheAreaWidthNeverAboveActualSize)

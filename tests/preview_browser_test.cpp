@@ -49,8 +49,15 @@ QByteArray pngOfWidth(int width)
     return bytes;
 }
 
+// A red login page that fills its window: the name field its top half, the
+// button its bottom half.
+const QByteArray LoginPage = R"(<body style="margin:0"><form method="post" action="/login">
+<input name="u" style="position:fixed;left:0;top:0;width:100%;height:50%;background:red;border:0">
+<input type="submit" style="position:fixed;left:0;top:50%;width:100%;height:50%;background:red;border:0"></form>)";
+
 // A web server on 127.0.0.1 that records the path of every request. It serves
-// a PNG 7 pixels wide at /image.png and an empty answer for anything else.
+// a PNG 7 pixels wide at /image.png, the login page at /page and an empty
+// answer for anything else.
 class LoopbackServer {
 public:
     LoopbackServer()
@@ -65,11 +72,16 @@ public:
                         return;
                     const QByteArray path = received->split(' ').value(1);
                     paths << QString::fromLatin1(path);
-                    const QByteArray body = path == "/image.png" ? pngOfWidth(7) : QByteArray();
+                    const QByteArray body = path == "/image.png" ? pngOfWidth(7)
+                                          : path == "/page"      ? LoginPage
+                                                                 : QByteArray();
+                    const char *type = path == "/image.png" ? "image/png"
+                                     : path == "/page"      ? "text/html"
+                                                            : "text/plain";
                     socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nAccess-Control-Allow-Origin: *\r\n"
                                   "Content-Type: "
-                                  + QByteArray(body.isEmpty() ? "text/plain" : "image/png")
-                                  + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                                  + QByteArray(type) + "\r\nContent-Length: " + QByteArray::number(body.size())
+                                  + "\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, received] {
@@ -253,6 +265,10 @@ TEST_F(PreviewInBrowser, PreviewStaysThePreviewAndLinksOpenOutside)
             QStringLiteral(R"(<a id="go"%1 target="_blank" href="%2">shop</a>)")
                 .arg(block, server.address(QStringLiteral("/shop"))),
             {QStringLiteral("#go")}, "#go", false},
+        {"clicked link into a frame",
+            QStringLiteral(R"(<a id="go"%1 target="inner" href="%2">shop</a><iframe name="inner"></iframe>)")
+                .arg(block, server.address(QStringLiteral("/shop"))),
+            {QStringLiteral("#go")}, nullptr, false},
         {"clicked link to a local file", QStringLiteral(R"(<a id="go"%1 href="%2">file</a>)").arg(block, secretUrl),
             {QStringLiteral("#go")}, nullptr, true},
         {"sent form",
@@ -331,6 +347,120 @@ TEST_F(PreviewInBrowser, PreviewStaysThePreviewAndLinksOpenOutside)
     ASSERT_TRUE(loadsFully(&plain, [&] { plain.load(preview->url()); }));
     EXPECT_EQ(fromApplicationWorld(&plain, framesText).toString(),
         QStringLiteral("private-letter|private-letter|private-letter"));
+}
+
+// Pasted code may bring pages into the preview through frames: a remote
+// login page over the whole preview, a frame of its own text (srcdoc) or of
+// inline data holding a form, an object or embed of a page, a form of the
+// page sent into a frame. The frames keep their place and size and show
+// nothing, and nothing the seller clicks or types there reaches a server,
+// while the images still show.
+TEST_F(PreviewInBrowser, FramesShowNoPageAndNoFormIsSent)
+{
+    LoopbackServer server;
+    QFile localImage(work.file(QStringLiteral("local.png")));
+    ASSERT_TRUE(localImage.open(QIODevice::WriteOnly));
+    localImage.write(pngOfWidth(9));
+    localImage.close();
+    const QString images =
+        QStringLiteral(
+            R"(<img id="remote" src="%1"><img id="local" src="%2"><img id="inline" src="data:image/png;base64,%3">)")
+            .arg(server.address(QStringLiteral("/image.png")), QUrl::fromLocalFile(localImage.fileName()).toString(),
+                QString::fromLatin1(pngOfWidth(3).toBase64()));
+    // A page whose send button fills its frame, at the preview's top left.
+    const QString sendPage = QStringLiteral(R"(<body style='margin:0'><form method='post' action='%1'>)"
+                                            R"(<input name='u' value='typed'><input type='submit' )"
+                                            R"(style='position:fixed;left:0;top:0;width:100%;height:100%'></form>)")
+                                 .arg(server.address(QStringLiteral("/login")));
+    const QString corner =
+        QStringLiteral(R"(style="position:fixed;left:0;top:0;width:300px;height:200px;border:0;z-index:9")");
+
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    childOf<QComboBox>(window.get(), "cbbsuofang")->setCurrentIndex(1);   // 100 %: page pixels are the view's
+    QWidget *render = preview->focusProxy();
+    const QPoint middle(render->width() / 2, render->height() / 2);
+    const QPoint inCorner(150, 100);
+
+    struct Row {
+        const char *name;
+        QString customHtml;
+        QList<QPoint> clicks;   // what the seller clicks; text is typed after the first
+    };
+    const Row rows[] = {
+        {"a remote login page over the whole preview",
+            QStringLiteral(R"(<iframe src="%1" style="position:fixed;left:0;top:0;width:100vw;height:100vh;)"
+                           R"(border:0;z-index:9"></iframe>)")
+                    .arg(server.address(QStringLiteral("/page")))
+                + images,
+            {QPoint(middle.x(), middle.y() / 2), QPoint(middle.x(), middle.y() * 3 / 2)}},
+        {"a frame of its own text", QStringLiteral(R"(<iframe %1 srcdoc="%2"></iframe>)").arg(corner, sendPage),
+            {inCorner}},
+        {"a frame of inline data",
+            QStringLiteral(R"(<iframe %1 src="data:text/html,%2"></iframe>)")
+                .arg(corner, QString::fromLatin1(QUrl::toPercentEncoding(sendPage))),
+            {inCorner}},
+        {"an object and an embed of a web page",
+            QStringLiteral(R"(<object type="text/html" data="%1" %2></object><embed type="text/html" src="%1">)")
+                .arg(server.address(QStringLiteral("/page")), corner),
+            {QPoint(150, 50), QPoint(150, 150)}},
+        {"a form of the page sent into a frame",
+            QStringLiteral(R"(<iframe name="inner" style="width:300px;height:100px"></iframe>)"
+                           R"(<form method="post" action="%1" target="inner"><input name="u" value="typed">)"
+                           R"(<input type="submit" %2></form>)")
+                .arg(server.address(QStringLiteral("/login")), corner),
+            {inCorner}},
+    };
+
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        server.paths.clear();
+        set("mmozidingyi", row.customHtml);
+        ASSERT_TRUE(composeAndShow());
+        const QUrl previewUrl = preview->url();
+        for (qsizetype i = 0; i < row.clicks.size(); ++i) {
+            QTest::mouseClick(render, Qt::LeftButton, {}, row.clicks[i]);
+            if (i == 0)
+                QTest::keyClicks(render, QStringLiteral("secret"));
+        }
+        // A form sent by the clicks reaches the server within a second or two.
+        const auto sent = [&] {
+            QStringList paths = server.paths;
+            paths.removeAll(QStringLiteral("/image.png"));
+            return paths;
+        };
+        EXPECT_FALSE(QTest::qWaitFor([&] { return !sent().isEmpty(); }, 3000)) << sent().join(' ').toStdString();
+
+        // Every frame holds an empty document: no element beyond the
+        // document's own three, no text.
+        EXPECT_EQ(fromApplicationWorld(preview, QStringLiteral(R"(Array.from(window.frames, f => {
+  try {
+    const d = f.document;
+    return d.querySelectorAll('*').length <= 3 && !d.documentElement?.textContent ? 'empty'
+        : f.location.href + ': ' + d.documentElement.outerHTML;
+  } catch (e) { return 'another page'; } }).join('|'))"))
+                      .toString()
+                      .split(u'|'),
+            QStringList(fromApplicationWorld(preview, QStringLiteral("window.frames.length")).toInt(),
+                QStringLiteral("empty")));
+        EXPECT_EQ(preview->url(), previewUrl);
+    }
+
+    // The first page again: its frame covers the preview and shows nothing,
+    // and the images under it have loaded.
+    set("mmozidingyi", rows[0].customHtml);
+    ASSERT_TRUE(composeAndShow());
+    EXPECT_EQ(fromApplicationWorld(
+                  preview, QStringLiteral("(() => { const r = document.querySelector('iframe').getBoundingClientRect();"
+                                          " return [r.left, r.top, r.width, r.height].join(' '); })()")),
+        QVariant(QStringLiteral("0 0 %1 %2").arg(render->width()).arg(render->height())));
+    EXPECT_EQ(fromApplicationWorld(preview,
+                  QStringLiteral(
+                      "['remote', 'local', 'inline'].map(id => document.getElementById(id).naturalWidth).join(' ')")),
+        QVariant(QStringLiteral("7 9 3")));
+    const QImage shown = render->grab().toImage();
+    EXPECT_NE(shown.pixelColor(middle), QColor(Qt::red));
 }
 
 // A preview too large for the browser ends its renderer: the window says so

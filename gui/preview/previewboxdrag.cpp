@@ -1,5 +1,7 @@
 #include "gui/preview/previewboxdrag.h"
 
+#include "compose/previewpage.h"
+
 #include <QFile>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -64,4 +66,14 @@ void PreviewBoxDrag::moveTo(int top, int left)
     m_moving = true;
     Q_EMIT moved(std::clamp(top, 0, std::max(0, m_topMaximum)), std::clamp(left, 0, std::max(0, m_leftMaximum)));
     m_moving = false;
+}
+
+void PreviewBoxDrag::setPage(const QString &pageText)
+{
+    const auto parts = previewPageParts(pageText);
+    const QString overlay = parts ? pageText.sliced(parts->overlayBegin) : QString();
+    if (overlay == m_overlay)
+        return;
+    m_overlay = overlay;
+    Q_EMIT overlayChanged(m_overlay);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QWebChannel;
 class QWebEngineView;
@@ -11,8 +12,10 @@ class QWebEngineView;
 // pages' own scripts stay off, and talks to this object through a web channel
 // set for that world, where it is called "box".
 //
-// The window tells it the design's offsets and their limits; a move of the
-// seller's comes back as moved() with the new offsets, already within them.
+// The window tells it the design's offsets and their limits, and each preview
+// page it writes: the script moves only the box whose markup that page's
+// overlay block holds, found by its place in the page. A move of the seller's
+// comes back as moved() with the new offsets, already within them.
 class PreviewBoxDrag : public QObject {
     Q_OBJECT
     Q_PROPERTY(int top READ top NOTIFY offsetsChanged)
@@ -31,14 +34,24 @@ public:
     // the box may take; the smallest is 0.
     void setOffsets(int top, int left, int topMaximum, int leftMaximum);
 
+    // The preview page the window wrote last; its overlay block is the box
+    // the script may move. Any other text leaves no box to move.
+    void setPage(const QString &pageText);
+
     // Called by the script when the seller dropped or nudged the box.
     Q_INVOKABLE void moveTo(int top, int left);
+    // Asked by the script: the overlay block's markup of that page, or the
+    // empty text.
+    Q_INVOKABLE QString composedOverlay() const { return m_overlay; }
 
 Q_SIGNALS:
     // The offsets or their limits changed other than by the seller's move on
     // the page, which knows those already.
     void offsetsChanged();
     void moved(int top, int left);
+    // The page written has another overlay block (sent to the script at once,
+    // ahead of the live preview's patch that shows it).
+    void overlayChanged(const QString &overlay);
 
 private:
     int m_top = 0;
@@ -46,4 +59,5 @@ private:
     int m_topMaximum = 0;
     int m_leftMaximum = 0;
     bool m_moving = false;   // the window is taking the page's move
+    QString m_overlay;
 };

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
@@ -22,8 +24,12 @@ void openInBrowser(const QUrl &url)
         Dialogs::current().openAddress(url.toString(QUrl::FullyEncoded));
 }
 
-// Frames, objects and embeds with a local file: blocked before they load.
-class NoLocalFilesInFrames final : public QWebEngineUrlRequestInterceptor {
+// Frames, objects and embeds load nothing at all: a remote page could fill the
+// whole preview and take what the seller types into it, a local one could
+// show the seller's files. They keep their place and size and show nothing.
+// The navigation rule refuses their pages first; this stops a request that
+// reaches the network all the same.
+class NoPagesInFrames final : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
@@ -32,10 +38,7 @@ public:
         switch (info.resourceType()) {
         case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
         case QWebEngineUrlRequestInfo::ResourceTypeObject:
-        case QWebEngineUrlRequestInfo::ResourceTypePluginResource:
-            if (info.requestUrl().isLocalFile())
-                info.block(true);
-            break;
+        case QWebEngineUrlRequestInfo::ResourceTypePluginResource: info.block(true); break;
         default: break;
         }
     }
@@ -60,20 +63,43 @@ protected:
     }
 };
 
+// A frame given its page as its own text (srcdoc) is not asked for through
+// the navigation rule or the interceptor: its document is stopped as soon as
+// it is made, before a line of that text is read, so it stays empty like any
+// other frame. The script runs in the program's own script world, which works
+// with the pages' scripts off.
+QWebEngineScript emptyFrameScript()
+{
+    QWebEngineScript script;
+    script.setName(QStringLiteral("emptyframes"));
+    script.setSourceCode(QStringLiteral("if (window !== window.top) window.stop();"));
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
 class GuardedPage final : public QWebEnginePage {
 public:
     GuardedPage(std::function<bool(const QUrl &)> isProgramPage, QObject *parent)
         : QWebEnginePage(parent), m_isProgramPage(std::move(isProgramPage))
     {
         // A child of the page: it lives as long as the page uses it.
-        setUrlRequestInterceptor(new NoLocalFilesInFrames(this));
+        setUrlRequestInterceptor(new NoPagesInFrames(this));
+        scripts().insert(emptyFrameScript());
     }
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
-        // Frames may navigate; the interceptor keeps local files out of them.
-        if (!isMainFrame || m_isProgramPage(url))
+        // No form is sent from the preview, whatever it targets: the page,
+        // a frame, or the preview page itself.
+        if (type == NavigationTypeFormSubmitted)
+            return false;
+        // A frame loads no page: not a web page, a file or inline data (data:).
+        if (!isMainFrame)
+            return false;
+        if (m_isProgramPage(url))
             return true;
         if (type == NavigationTypeLinkClicked)
             openInBrowser(url);
@@ -113,6 +139,7 @@ PreviewGuard::PreviewGuard(QWebEngineView *view, const QUrl &startPage)
 QString PreviewGuard::writePage(const QString &pageText)
 {
     m_file.write(pageText);
+    Q_EMIT pageWritten(pageText);
     return m_file.path();
 }
 

@@ -17,9 +17,13 @@ class QWebEngineView;
 //   that pasted code brought there from the preview. A link the seller clicks
 //   opens in the system's browser instead, as the hot words and buttons would
 //   in a shop; only web addresses (http, https) are handed on.
-// - Frames, objects and embeds never load file: addresses, so pasted code
-//   cannot show the seller's files inside the preview. Images load from
-//   anywhere, as before: local, remote and inline.
+// - Frames, objects and embeds load no page at all, whatever their address
+//   (web, file, inline data) or their own text (srcdoc): they keep their place
+//   and size and show nothing. A remote page could otherwise fill the whole
+//   preview and take what the seller types into it, a local one could show the
+//   seller's files. Images load from anywhere, as before: local, remote and
+//   inline.
+// - No form is sent from the preview, from any frame, whatever it targets.
 // - When the page's renderer ends abnormally (a page too large for its memory,
 //   say), the preview goes blank: the window says so and offers to load the
 //   page again. The design is not touched.
@@ -38,6 +42,10 @@ public:
     const QString &pagePath() const { return m_file.path(); }
     // Removes the preview file this window wrote, and nothing else.
     void removePage() { m_file.remove(); }
+
+Q_SIGNALS:
+    // A page was written to the preview file (the box drag follows its box).
+    void pageWritten(const QString &pageText);
 
 private:
     bool isProgramPage(const QUrl &url) const;
