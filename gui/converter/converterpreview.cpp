@@ -2,7 +2,9 @@
 
 #include "compose/previewpage.h"
 #include "gui/preview/previewguard.h"
+#include "gui/windowplacement.h"
 
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -18,7 +20,21 @@ ConverterPreview::ConverterPreview(QWidget *parent) : QWidget(parent, Qt::Window
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    resize(1000, 600);
+}
+
+void ConverterPreview::showEvent(QShowEvent *event)
+{
+    // 1000 x 600 where the screen has room, over the middle of its converter
+    // and inside the screen's free area, so that its edges stay in reach.
+    if (!m_placed) {
+        m_placed = true;
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QPoint centre = owner    ? owner->frameGeometry().center()
+                            : screen() ? screen()->availableGeometry().center()
+                                       : QPoint(500, 300);
+        fitOnScreen(this, QSize(1000, 600), centre);
+    }
+    QWidget::showEvent(event);
 }
 
 void ConverterPreview::showCode(const QString &code)
