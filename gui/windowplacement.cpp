@@ -50,7 +50,7 @@ QSize roomOnScreen(const QWidget *window)
     return roomWithin(screen->availableGeometry(), frameMargins(window));
 }
 
-void fitOnScreen(QWidget *window, const QSize &wanted, const QPoint &centre)
+void fitOnScreen(QWidget *window, const QSize &wanted)
 {
     const QScreen *screen = window->screen();
     if (!screen) {
@@ -58,6 +58,8 @@ void fitOnScreen(QWidget *window, const QSize &wanted, const QPoint &centre)
         return;
     }
     const QRect available = screen->availableGeometry();
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QPoint centre = owner ? owner->frameGeometry().center() : available.center();
     const QMargins frame = frameMargins(window);
     const QSize size = wanted.boundedTo(roomWithin(available, frame));
     window->resize(size);

@@ -29,5 +29,6 @@ QMargins frameMargins(const QWidget *window);
 QSize roomOnScreen(const QWidget *window);
 
 // Sizes a top-level window to what it wants, at most the room on its screen,
-// and places it centred on `centre`, its frame kept inside the free area.
-void fitOnScreen(QWidget *window, const QSize &wanted, const QPoint &centre);
+// and places it over the middle of the window that owns it (else of the
+// screen's free area), its frame kept inside the free area.
+void fitOnScreen(QWidget *window, const QSize &wanted);

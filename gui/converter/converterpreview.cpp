@@ -4,7 +4,6 @@
 #include "gui/preview/previewguard.h"
 #include "gui/windowplacement.h"
 
-#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -28,11 +27,7 @@ void ConverterPreview::showEvent(QShowEvent *event)
     // and inside the screen's free area, so that its edges stay in reach.
     if (!m_placed) {
         m_placed = true;
-        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        const QPoint centre = owner    ? owner->frameGeometry().center()
-                            : screen() ? screen()->availableGeometry().center()
-                                       : QPoint(500, 300);
-        fitOnScreen(this, QSize(1000, 600), centre);
+        fitOnScreen(this, QSize(1000, 600));
     }
     QWidget::showEvent(event);
 }

@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -131,11 +130,7 @@ void Tfrmtonglan3::placeOnScreen()
         wanted.rwidth() += scrollBar;
     if (wanted.width() > room.width())
         wanted.rheight() += scrollBar;
-    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QPoint centre = owner    ? owner->frameGeometry().center()
-                        : screen() ? screen()->availableGeometry().center()
-                                   : QPoint(wanted.width() / 2, wanted.height() / 2);
-    fitOnScreen(this, wanted, centre);
+    fitOnScreen(this, wanted);
 }
 
 void Tfrmtonglan3::setHeightText(const QString &height)
@@ -207,9 +202,9 @@ void Tfrmtonglan3::explainConvertedHeight()
 void Tfrmtonglan3::explainGarbledCode()
 {
     showInformation(this, tr("提示信息"),
-        tr("如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴到“导入代码”下方的代"
-           "码框，"
-           "就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！"));
+        tr("如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，"
+           "在从TXT复制出来粘贴到“导入代码”下方的代码框，就木有问题了，"
+           "或者将dw编辑的html文件保存，点击软件的导入代码！"));
 }
 
 void Tfrmtonglan3::pasteCode()
