@@ -15,6 +15,22 @@ QString caption()
 
 }   // namespace
 
+QString editionName(ShopEdition edition)
+{
+    switch (edition) {
+    case ShopEdition::Tmall: return QCoreApplication::translate("Extraction", "天猫版");
+    case ShopEdition::Basic: return QCoreApplication::translate("Extraction", "基础版");
+    case ShopEdition::Professional: break;
+    }
+    return QCoreApplication::translate("Extraction", "专业版");
+}
+
+QString bannerCopiedMessage(ShopEdition edition, const QString &width, const QString &height)
+{
+    return QCoreApplication::translate("Extraction", "已复制%1通栏代码（%2 × %3）")
+        .arg(editionName(edition), width.trimmed(), height.trimmed());
+}
+
 void extractCode(QWidget *mainWindow, const QString &code, std::optional<ExtractionScene> scene,
     std::optional<ShopEdition> edition, const QString &width, const QString &height)
 {
@@ -30,8 +46,16 @@ void extractCode(QWidget *mainWindow, const QString &code, std::optional<Extract
     }
     // Without an edition the banner is the converter's initial one,
     // professional. An error names the setting whose field the report names.
-    const QString text = extractedCode(code, *scene, edition.value_or(ShopEdition::Professional), width, height);
+    const ShopEdition bannerEdition = edition.value_or(ShopEdition::Professional);
+    const QString text = extractedCode(code, *scene, bannerEdition, width, height);
     QGuiApplication::clipboard()->setText(text);
+    if (*scene == ExtractionScene::ShopSign) {
+        showInformation(mainWindow, caption(),
+            QCoreApplication::translate("Extraction", "代码调试并提取完毕，放置到店铺自定义源码区中吧！"));
+        return;
+    }
     showInformation(mainWindow, caption(),
-        QCoreApplication::translate("Extraction", "代码调试并提取完毕，放置到店铺自定义源码区中吧！"));
+        QCoreApplication::translate(
+            "Extraction", "代码调试完毕，已转化为%1通栏代码（%2 × %3）并复制，放置到店铺自定义源码区中吧！")
+            .arg(editionName(bannerEdition), width.trimmed(), height.trimmed()));
 }

@@ -1,11 +1,15 @@
 #include "gui/dialogs.h"
 
+#include "gui/windowplacement.h"
+
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -13,6 +17,20 @@ namespace {
 QString buttonText(const char *text)
 {
     return QCoreApplication::translate("Dialogs", text);
+}
+
+// Qt's own file dialog opens small, its name column a fixed width, so that a
+// seller's file names are cut. It opens at least 800 x 500 (never larger than
+// the screen's free area), and the name column takes the width that the
+// size, type and date columns leave.
+void sizeFileDialog(QFileDialog &dialog)
+{
+    const QSize wanted = dialog.sizeHint().expandedTo(QSize(800, 500));
+    dialog.resize(wanted.boundedTo(roomOnScreen(&dialog)));
+    if (auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        files->header()->setStretchLastSection(false);
+        files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 }
 
 class QtDialogs final : public Dialogs {
@@ -38,7 +56,11 @@ public:
 
     QString chooseFileToOpen(QWidget *owner, const QString &filter, const QString &directory) override
     {
-        return QFileDialog::getOpenFileName(owner, QString(), directory, filter);
+        QFileDialog dialog(owner, QString(), directory, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        sizeFileDialog(dialog);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
 
     QString chooseFileToSave(
@@ -48,6 +70,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(suffix);
         dialog.selectFile(suggestedFile);
+        sizeFileDialog(dialog);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
 

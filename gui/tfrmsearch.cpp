@@ -569,7 +569,7 @@ void Tfrmsearch::showPreview(const QString &pageText, const QString &path)
 
 void Tfrmsearch::openConverter()
 {
-    openConverterTool(this);
+    openConverterTool(this, converterStartFor(readSettings()));
 }
 
 void Tfrmsearch::showOpenedDesign()

@@ -2,6 +2,7 @@
 // drives it from the main window.
 #include "banner/bannerconverter.h"
 #include "compose/composer.h"
+#include "gui/usersettings.h"
 #include "tests/support/children.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
@@ -16,6 +17,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -168,7 +172,82 @@ TEST_F(Converter, ImportDecodesTheChosenFile)
     EXPECT_EQ(dialogs.errors(),
         QStringList {
             QStringLiteral("Cannot read file \"%1\". It is not text in UTF-8, UTF-16, GBK or GB18030.").arg(cut)});
-    EXPECT_EQ(dialogs.fileFilters.first(), QStringLiteral("文本文档 (*.txt);;html文件 (*.html)"));
+    EXPECT_EQ(dialogs.fileFilters.first(), QStringLiteral("代码文件 (*.html *.htm *.txt);;所有文件 (*)"));
+}
+
+// 导入代码 starts where the seller last imported from, else at home; never in
+// the program's working directory, which holds its own files.
+TEST_F(Converter, ImportStartsInTheFolderLastUsed)
+{
+    WorkDir work;
+    userSettings().remove(QStringLiteral("lastFolder"));
+    QTemporaryDir shop;
+    const QString page = shop.filePath(QStringLiteral("banner.html"));
+    {
+        QFile f(page);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<p>1</p>");
+    }
+    const QString gone = shop.filePath(QStringLiteral("gone"));
+    QDir().mkpath(gone);
+    const QString home = QDir::homePath();
+    const QString shopFolder = QFileInfo(shop.path()).canonicalFilePath();
+    struct Step {
+        QString answer;   // the file chosen, or empty for 取消
+        QString before;   // done before the dialog opens: a folder to remove
+        QString startsIn;
+    } steps[] = {
+        {QString(), QString(), home},   // nothing remembered yet
+        {page, QString(), home}, {QString(), QString(), shopFolder},   // remembered from the last import
+        {QString(), QString(), shopFolder},   // a cancelled dialog changes nothing
+        {gone + QStringLiteral("/none.html"), QString(), shopFolder},   // cannot be opened, the folder counts
+        {QString(), gone, home},   // a remembered folder removed since
+        {work.file(QStringLiteral("search.db")), QString(), home},
+        {QString(), QString(), home},   // the working directory is never offered
+    };
+    for (const Step &step : steps) {
+        if (!step.before.isEmpty())
+            QDir(step.before).removeRecursively();
+        dialogs.fileDirectories.clear();
+        dialogs.fileAnswers = {step.answer};
+        child<QAbstractButton>("btn3")->click();
+        EXPECT_EQ(dialogs.fileDirectories, QStringList {step.startsIn}) << step.answer.toStdString();
+    }
+    userSettings().remove(QStringLiteral("lastFolder"));
+}
+
+// Each word of the converter's texts that says where a field is agrees with
+// the window's layout.
+TEST_F(Converter, TextsSayWhereTheFieldsAre)
+{
+    window->show();
+    QWidget *content = child("pnlcontent");
+    const auto place = [content](QWidget *w) { return QRect(w->mapTo(content, QPoint(0, 0)), w->size()); };
+    const QString help = [this] {
+        QTest::mouseClick(child("lbl7"), Qt::LeftButton);
+        return dialogs.messages.at(0).text;
+    }();
+    struct Case {
+        QString text;   // the text, in part
+        QString owner;
+        const char *field;   // the field it speaks of
+        const char *from;   // the control it says the field is seen from
+        bool below;   // the field is below it, else above it
+    } cases[] = {
+        {"下面输入您自定义的html代码", child<QLabel>("lbl4")->text(), "mmo1", "lbl4", true},
+        {"上方的板块宽度", child<QLabel>("lbl4")->text(), "edt1", "lbl4", false},
+        {"粘贴到上面的输入框中", child<QPlainTextEdit>("mmo3")->toPlainText(), "mmo1", "mmo3", false},
+        {"粘贴到“导入代码”下方的代码框", help, "mmo1", "btn3", true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_TRUE(c.owner.contains(c.text)) << c.text.toStdString();
+        const QRect field = place(child(c.field));
+        const QRect from = place(child(c.from));
+        if (c.below)
+            EXPECT_GE(field.top(), from.bottom()) << c.text.toStdString();
+        else
+            EXPECT_LE(field.bottom(), from.top()) << c.text.toStdString();
+    }
 }
 
 // ---- Extraction from the main window ----------------------------------------
@@ -228,11 +307,16 @@ TEST_F(Extraction, CustomAreaConvertsForEachEdition)
     setCombo("cbb2", 1);
     const std::pair<int, ShopEdition> editions[] = {
         {0, ShopEdition::Professional}, {1, ShopEdition::Tmall}, {2, ShopEdition::Basic}};
+    const QString names[] = {"专业版", "天猫版", "基础版"};
     for (const auto &[index, edition] : editions) {
         setCombo("cbb1", index);
         extract();
         EXPECT_EQ(clipboardText(), BannerConverter({edition, "950", "150", "130", code, ""})) << index;
-        EXPECT_EQ(informations(), QStringList {Done});
+        EXPECT_EQ(informations(),
+            QStringList {QStringLiteral(
+                "提示信息:代码调试完毕，已转化为%1通栏代码（950 × 150）并复制，放置到店铺自定义源码区中吧！")
+                             .arg(names[index])})
+            << index;
     }
     EXPECT_TRUE(clipboardText().contains(QStringLiteral("left:-200px")));
     EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n</div></div></div>")));

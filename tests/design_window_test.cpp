@@ -531,7 +531,9 @@ TEST_F(DesignWindow, ExtractCopiesTheDesignShownNow)
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
     EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(b));
     EXPECT_EQ(fileBytes(window->previewPath()), previewPageText(ComposeSearchBoxCode(b)).toUtf8());
-    EXPECT_EQ(dialogs.events, QStringList {QStringLiteral("message:代码调试并提取完毕，放置到店铺自定义源码区中吧！")});
+    EXPECT_EQ(dialogs.events,
+        QStringList {QStringLiteral(
+            "message:代码调试完毕，已转化为专业版通栏代码（950 × 150）并复制，放置到店铺自定义源码区中吧！")});
 
     // Unchanged since it was composed: the preview is not written again.
     ASSERT_TRUE(QFile::remove(window->previewPath()));

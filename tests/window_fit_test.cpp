@@ -338,6 +338,27 @@ TEST(Placement, CentredAndKeptOnAScreenTooSmall)
     EXPECT_EQ(centredPosition(QRect(0, 0, 800, 600), QSize(852, 640)), QPoint(0, 0));
 }
 
+// A window's frame moved as little as needed into the free area of a
+// 1366 x 768 screen with a 40-pixel panel at the bottom.
+TEST(Placement, KeptInsideTheFreeArea)
+{
+    const QRect available(0, 0, 1366, 728);
+    struct Case {
+        QRect frame;
+        QPoint kept;
+    } cases[] = {
+        {QRect(100, 50, 710, 723), QPoint(100, 5)},   // runs off the bottom: up
+        {QRect(500, 100, 1000, 640), QPoint(366, 88)},   // off the right and the bottom
+        {QRect(-30, -10, 400, 300), QPoint(0, 0)},   // off the top-left
+        {QRect(200, 200, 400, 300), QPoint(200, 200)},   // inside: stays
+        {QRect(300, 300, 1500, 900), QPoint(0, 0)},   // larger than the area: its top-left inside
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(keptInside(available, c.frame), c.kept) << c.frame.x() << ", " << c.frame.y();
+    EXPECT_EQ(roomWithin(available, QMargins(1, 30, 1, 1)), QSize(1364, 697));
+    EXPECT_EQ(roomWithin(QRect(0, 0, 20, 20), QMargins(1, 30, 1, 1)), QSize(18, 0));
+}
+
 TEST(QtTexts, QtsOwnDialogsSpeakChinese)
 {
     installWindowTranslations(QLocale::c());   // the window speaks its own Chinese

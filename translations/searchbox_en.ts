@@ -140,6 +140,13 @@
     </message>
 </context>
 <context>
+    <name>ConverterTool</name>
+    <message>
+        <source>设计未能生成代码，转换器从空白开始：%1</source>
+        <translation>The design gives no code, so the converter starts empty: %1</translation>
+    </message>
+</context>
+<context>
     <name>DecimalText</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -440,6 +447,26 @@
     <message>
         <source>代码调试并提取完毕，放置到店铺自定义源码区中吧！</source>
         <translation>The code is composed and copied: paste it into the custom code area of your shop!</translation>
+    </message>
+    <message>
+        <source>天猫版</source>
+        <translation>Tmall</translation>
+    </message>
+    <message>
+        <source>基础版</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>专业版</source>
+        <translation>Professional</translation>
+    </message>
+    <message>
+        <source>已复制%1通栏代码（%2 × %3）</source>
+        <translation>Copied the full-width banner code for the %1 edition (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>代码调试完毕，已转化为%1通栏代码（%2 × %3）并复制，放置到店铺自定义源码区中吧！</source>
+        <translation>The code is composed, converted into a full-width banner for the %1 edition (%2 × %3) and copied: paste it into the custom code area of your shop!</translation>
     </message>
 </context>
 <context>
@@ -1069,12 +1096,12 @@ code with this program or write your own HTML, then paste it into the field abov
         <translation>This value is derived automatically; it rarely needs changing!</translation>
     </message>
     <message>
-        <source>如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴在下面的编辑框，就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！</source>
-        <translation>If code copied from Dreamweaver shows garbled, don&apos;t worry: copy it into any TXT document, then copy it from there into the field below, and all is well. Or save the HTML file in Dreamweaver and click Import code!</translation>
+        <source>如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴到“导入代码”下方的代码框，就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！</source>
+        <translation>If code copied from Dreamweaver shows garbled, don&apos;t worry: copy it into any TXT document, then copy it from there into the code field below Import code, and all is well. Or save the HTML file in Dreamweaver and click Import code!</translation>
     </message>
     <message>
-        <source>文本文档 (*.txt);;html文件 (*.html)</source>
-        <translation>Text documents (*.txt);;HTML files (*.html)</translation>
+        <source>代码文件 (*.html *.htm *.txt);;所有文件 (*)</source>
+        <translation>Code files (*.html *.htm *.txt);;All files (*)</translation>
     </message>
 </context>
 <context>

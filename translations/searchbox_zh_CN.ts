@@ -144,6 +144,13 @@
     </message>
 </context>
 <context>
+    <name>ConverterTool</name>
+    <message>
+        <source>设计未能生成代码，转换器从空白开始：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DecimalText</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -447,6 +454,26 @@
     </message>
     <message>
         <source>代码调试并提取完毕，放置到店铺自定义源码区中吧！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天猫版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基础版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专业版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已复制%1通栏代码（%2 × %3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代码调试完毕，已转化为%1通栏代码（%2 × %3）并复制，放置到店铺自定义源码区中吧！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1061,11 +1088,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴在下面的编辑框，就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！</source>
+        <source>如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴到“导入代码”下方的代码框，就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>文本文档 (*.txt);;html文件 (*.html)</source>
+        <source>代码文件 (*.html *.htm *.txt);;所有文件 (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -40,7 +40,7 @@ QString conversionMessage(const QWidget *window, const ConversionError &error)
     // A design setting is named from the caption table that the tools share;
     // a field of another window (the converter's sizes) by its label.
     QString caption = settingCaption(error.setting());
-    if (caption.isEmpty()) {
+    if (caption.isEmpty() && window) {
         const auto *field = window->window()->findChild<const QWidget *>(error.setting());
         caption = field ? fieldCaption(field) : QString();
     }

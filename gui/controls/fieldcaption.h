@@ -15,7 +15,8 @@ QString fieldCaption(const QWidget *field);
 // A conversion error as the window says it: the caption of the field whose
 // text failed in front of the message ("高度: …"), when the error names a
 // setting: a design setting's caption from settingCaption(), the caption of
-// another field of the window by its label; else the message alone.
+// another field of the window by its label (none without a window); else the
+// message alone.
 QString conversionMessage(const QWidget *window, const ConversionError &error);
 
 // Any error as the window says it: a conversion error as above, every other

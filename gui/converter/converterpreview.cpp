@@ -2,6 +2,7 @@
 
 #include "compose/previewpage.h"
 #include "gui/preview/previewguard.h"
+#include "gui/windowplacement.h"
 
 #include <QUrl>
 #include <QVBoxLayout>
@@ -18,7 +19,17 @@ ConverterPreview::ConverterPreview(QWidget *parent) : QWidget(parent, Qt::Window
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    resize(1000, 600);
+}
+
+void ConverterPreview::showEvent(QShowEvent *event)
+{
+    // 1000 x 600 where the screen has room, over the middle of its converter
+    // and inside the screen's free area, so that its edges stay in reach.
+    if (!m_placed) {
+        m_placed = true;
+        fitOnScreen(this, QSize(1000, 600));
+    }
+    QWidget::showEvent(event);
 }
 
 void ConverterPreview::showCode(const QString &code)

@@ -23,7 +23,11 @@ public:
     QString pagePath() const;
     QWebEngineView *view() const { return m_view; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWebEngineView *m_view;
     PreviewGuard *m_guard;
+    bool m_placed = false;   // sized and placed on its screen at the first show
 };

@@ -4,18 +4,24 @@
 
 #include "gui/apptitle.h"
 #include "banner/codeimport.h"
+#include "gui/bannerextraction.h"
 #include "gui/controls/controltext.h"
 #include "gui/converter/converterpreview.h"
 #include "gui/dialogs.h"
+#include "gui/usersettings.h"
+#include "gui/windowplacement.h"
 #include "gui/wiring.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 Tfrmtonglan3::Tfrmtonglan3(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tfrmtonglan3>())
@@ -30,6 +36,8 @@ Tfrmtonglan3::Tfrmtonglan3(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     auto *editions = new QButtonGroup(this);
     for (QRadioButton *rb : {ui->rb1, ui->rb2, ui->rb3})
         editions->addButton(rb);
+    // The status line lines up with the fields above it.
+    ui->lblzhuangtai->setContentsMargins(16, 0, 17, 0);
     wire();
 }
 
@@ -83,6 +91,48 @@ void Tfrmtonglan3::setCode(const QString &code)
     setMemoText(ui->mmo1, code);
 }
 
+void Tfrmtonglan3::setWidthText(const QString &width)
+{
+    ui->edt1->setText(width);
+}
+
+void Tfrmtonglan3::showStatus(const QString &text)
+{
+    ui->lblzhuangtai->setText(text);
+    ui->lblzhuangtai->setToolTip(text);
+}
+
+QString Tfrmtonglan3::status() const
+{
+    return ui->lblzhuangtai->text();
+}
+
+void Tfrmtonglan3::showEvent(QShowEvent *event)
+{
+    // Sized and placed when first shown, for the font the window has then.
+    if (!m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+void Tfrmtonglan3::placeOnScreen()
+{
+    // The fields keep their size; on a screen too small for them the window
+    // is as large as the screen allows and they scroll, the status line
+    // staying in view below them.
+    QSize wanted = ui->pnlcontent->sizeHint();
+    wanted.rheight() += std::max(ui->lblzhuangtai->minimumHeight(), ui->lblzhuangtai->heightForWidth(wanted.width()));
+    const QSize room = roomOnScreen(this);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->scrollArea);
+    if (wanted.height() > room.height())
+        wanted.rwidth() += scrollBar;
+    if (wanted.width() > room.width())
+        wanted.rheight() += scrollBar;
+    fitOnScreen(this, wanted);
+}
+
 void Tfrmtonglan3::setHeightText(const QString &height)
 {
     {
@@ -118,6 +168,8 @@ void Tfrmtonglan3::convertAndCopy()
 {
     m_output = convertedCode();
     QGuiApplication::clipboard()->setText(m_output);
+    const std::optional<ShopEdition> edition = selectedEdition();
+    showStatus(edition ? bannerCopiedMessage(*edition, ui->edt1->text(), ui->edt2->text()) : QString());
 }
 
 void Tfrmtonglan3::previewConvertedCode()
@@ -150,8 +202,9 @@ void Tfrmtonglan3::explainConvertedHeight()
 void Tfrmtonglan3::explainGarbledCode()
 {
     showInformation(this, tr("提示信息"),
-        tr("如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴在下面的编辑框，"
-           "就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！"));
+        tr("如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，"
+           "在从TXT复制出来粘贴到“导入代码”下方的代码框，就木有问题了，"
+           "或者将dw编辑的html文件保存，点击软件的导入代码！"));
 }
 
 void Tfrmtonglan3::pasteCode()
@@ -168,8 +221,12 @@ void Tfrmtonglan3::clearCode()
 
 void Tfrmtonglan3::importCodeFromFile()
 {
-    const QString file = Dialogs::current().chooseFileToOpen(this, tr("文本文档 (*.txt);;html文件 (*.html)"));
+    // The dialog starts where the seller last imported from, else at home.
+    const QString purpose = QStringLiteral("importCode");
+    const QString file = Dialogs::current().chooseFileToOpen(
+        this, tr("代码文件 (*.html *.htm *.txt);;所有文件 (*)"), startFolder(purpose));
     if (file.isEmpty())
         return;
+    rememberFolder(purpose, QFileInfo(file).absolutePath());
     setMemoText(ui->mmo1, importCodeFile(file));
 }

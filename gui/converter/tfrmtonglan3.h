@@ -29,7 +29,12 @@ public:
     // errors raised by the handlers reach the caller.
     void selectEdition(ShopEdition edition);
     void setCode(const QString &code);
+    void setWidthText(const QString &width);
     void setHeightText(const QString &height);
+    // The status line below the fields: what the window last did, or why it
+    // opened without the design's code.
+    void showStatus(const QString &text);
+    QString status() const;
     // 【重要】转化并提取代码: converts the code and copies the banner.
     void convertAndCopy();
     // 预览一下: converts the code as 转换 does, copies nothing, and shows the
@@ -37,6 +42,9 @@ public:
     void previewConvertedCode();
     // The preview window, made by the first 预览一下; null before.
     ConverterPreview *preview() const { return m_preview; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     // What the controls and menu commands do; wire() connects them.
@@ -48,12 +56,14 @@ private:
     void importCodeFromFile();   // 导入代码
 
     void wire();
+    void placeOnScreen();
     std::optional<ShopEdition> selectedEdition() const;
     // What the fields convert to now; the last result when no edition is chosen.
     QString convertedCode() const;
 
     std::unique_ptr<Ui::Tfrmtonglan3> ui;
     ConverterPreview *m_preview = nullptr;   // owned by this window
+    bool m_placed = false;   // sized and placed on its screen at the first show
     QString m_height;   // the height text the converted height last followed
     QString m_output = QStringLiteral("哈哈，傻眼了吧！你肯定没选店铺类型~");
 };
