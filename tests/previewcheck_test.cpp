@@ -225,6 +225,16 @@ INSTANTIATE_TEST_SUITE_P(Designs, MeasuredFindings,
                                    s.mmoreci = QString(40, u'X');
                                },
                                {QString(40, u'X')}},
+                           MeasureCase {"hot words past the area's right edge",
+                               [](SearchBoxSettings &s) {
+                                   s.edtzdykuan = QStringLiteral("400");
+                                   s.edtleft = QStringLiteral("250");
+                                   s.chk2 = false;
+                                   s.edtwenbenkuan = QStringLiteral("50");
+                                   s.edtanniukuan = QStringLiteral("50");
+                                   s.mmoreci = QStringLiteral("新品，包邮，特价，连衣裙，夏季新款，清仓");
+                               },
+                               {QStringLiteral("夏季新款"), QStringLiteral("清仓")}},
                            MeasureCase {"captions wider than their buttons",
                                [](SearchBoxSettings &s) {
                                    s.edtanniukuan = QStringLiteral("40");

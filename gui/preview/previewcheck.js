@@ -11,9 +11,10 @@
 // then not the body's last element, and nothing is measured.
 //
 // Pasted code must not change what is measured or drawn. The measurement lays
-// out a copy of the box, as wide as the custom area, inside a closed shadow
-// root: the page's style sheets (which the shop drops anyway) do not reach it,
-// and the preview's width does not change the answer. The guide lives in the
+// out a copy of the box in a frame as wide as the custom area, inside a
+// closed shadow root: the page's style sheets (which the shop drops anyway)
+// do not reach it, and neither the preview's width nor its zoom changes the
+// answer. The guide lives in the
 // same shadow root; its host element sits under the document's root after the
 // body, so the body's nodes (which the live preview compares) stay the page's
 // own, and the host's inline style, all of it important, is what the page's
@@ -137,11 +138,14 @@
   const px = (style, name) => parseFloat(style[name]) || 0;
 
   // The hot words of the row that do not show on its first line: wrapped to
-  // a later line, or cut by the overlay's hidden overflow.
-  const hiddenHotWords = box => {
+  // a later line, cut by the overlay's hidden overflow, or reaching past the
+  // custom area's side, where the shop cuts the box off.
+  const hiddenHotWords = (box, area) => {
     if (!box.row)
       return [];
-    const clip = box.overlay.getBoundingClientRect();
+    const overlay = box.overlay.getBoundingClientRect();
+    const clip = {left: Math.max(overlay.left, area.left), right: Math.min(overlay.right, area.right),
+                  top: overlay.top, bottom: overlay.bottom};
     const row = box.row.getBoundingClientRect();
     const lineHeight = parseFloat(getComputedStyle(box.row).lineHeight);
     const firstLineEnd = row.top + (lineHeight > 0 ? lineHeight : row.height);
@@ -243,7 +247,7 @@
     layer();
     stage.replaceChildren(frame);
     try {
-      const hidden = hiddenHotWords(copy);
+      const hidden = hiddenHotWords(copy, frame.getBoundingClientRect());
       if (hidden.length)
         measured.findings.push({kind: 'hotWords', words: hidden});
       const parts = [['input', copy.input], ['submit', copy.submit], ['extra', copy.extra]];
