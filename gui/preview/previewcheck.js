@@ -84,9 +84,9 @@
   // A size from the custom area's tag, in CSS pixels; NaN when it is none.
   const tagSize = value => (/px$/.test(value) ? parseFloat(value) : NaN);
 
-  // The layer of our own: the guide on top of the page, and a hidden stage
-  // where copies are laid out for measuring.
-  let host = null, guideLayer = null, stage = null;
+  // The layer of our own: the guide and a finding's place on top of the
+  // page, and a hidden stage where copies are laid out for measuring.
+  let host = null, guideLayer = null, flashLayer = null, stage = null;
   const HostStyle = 'all:initial!important;display:block!important;position:absolute!important;'
       + 'left:0!important;top:0!important;width:0!important;height:0!important;overflow:visible!important;'
       + 'visibility:visible!important;opacity:1!important;pointer-events:none!important;'
@@ -96,9 +96,10 @@
       host = make('div');
       const shadow = host.attachShadow({mode: 'closed'});
       guideLayer = make('div', 'position:absolute;left:0;top:0;pointer-events:none');
+      flashLayer = make('div', 'position:absolute;left:0;top:0;pointer-events:none');
       stage = make('div', 'position:absolute;left:0;top:0;width:0;height:0;overflow:hidden;'
                           + 'visibility:hidden;contain:strict;pointer-events:none');
-      shadow.append(guideLayer, stage);
+      shadow.append(guideLayer, flashLayer, stage);
     }
     host.setAttribute('style', HostStyle);
     const root = rootOf.call(document);
@@ -365,7 +366,7 @@
         + ';box-shadow:0 0 0 ' + line + 'px rgba(255,255,255,.8);left:' + (place.left - gap) + 'px;top:'
         + (place.top - gap) + 'px;width:' + (place.right - place.left + 2 * gap) + 'px;height:'
         + (place.bottom - place.top + 2 * gap) + 'px');
-    guideLayer.append(flash);
+    flashLayer.append(flash);
     const shown = flash;
     shown.animate([{opacity: 1}, {opacity: 1, offset: 0.75}, {opacity: 0}], {duration: 1600})
         .finished.then(() => shown.remove(), () => shown.remove());

@@ -24,6 +24,7 @@ class QWebEngineView;
 class PreviewGuide : public QObject {
     Q_OBJECT
 public:
+    // Make it after the view's PreviewGuard, which gives the view its page.
     PreviewGuide(QWebEngineView *view, PreviewPatcher *patcher);
 
     // The guide is shown unless switched off.

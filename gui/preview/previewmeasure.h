@@ -23,6 +23,7 @@ class QWebEngineView;
 class PreviewMeasure : public QObject {
     Q_OBJECT
 public:
+    // Make it after the view's PreviewGuard, which gives the view its page.
     PreviewMeasure(QWebEngineView *view, PreviewPatcher *patcher);
 
     // Measures the box the view shows now; the patcher's updated() calls it.
