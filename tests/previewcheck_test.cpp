@@ -364,7 +364,7 @@ TEST_F(PreviewCheck, GuideOutlinesTheAreaAndShadesTheShopSignsNavigationBar)
     EXPECT_TRUE(pixelBecomes({800, AreaTop + 150}, isBlue));
 }
 
-TEST_F(PreviewCheck, GuideFollowsAPatchAndTheZoom)
+TEST_F(PreviewCheck, GuideFollowsPatchesLoadsAndTheZoom)
 {
     SearchBoxSettings design = fittingDesign();
     show(design);
@@ -377,15 +377,21 @@ TEST_F(PreviewCheck, GuideFollowsAPatchAndTheZoom)
     EXPECT_TRUE(show(design));
     EXPECT_TRUE(pixelBecomes({800, AreaTop + 200}, isBlue));
     EXPECT_TRUE(pixelBecomes({800, AreaTop + 140}, isAreaGrey));
+
+    // Back to 150 px, then a new custom HTML, which loads the page anew.
+    design.edtzdygao = QStringLiteral("150");
     design.edttop = QStringLiteral("20");
     EXPECT_TRUE(show(design));
+    design.mmozidingyi = QStringLiteral("<p>新品上市</p>");
+    EXPECT_FALSE(show(design));
+    EXPECT_TRUE(pixelBecomes({800, AreaTop + 140}, isShaded));
+    EXPECT_TRUE(pixelBecomes({AreaLeft - 1, AreaTop + 100}, isBlue));
 
-    // Back to 150 px at half size: the lines keep two screen pixels.
-    design.edtzdygao = QStringLiteral("150");
+    // At half size, with nothing patched: the lines keep two screen pixels
+    // (the outer one of the outline, the lower one of the line).
     view.setZoomFactor(0.5);
-    EXPECT_TRUE(show(design));
-    EXPECT_TRUE(pixelBecomes({AreaLeft / 2 - 1, (AreaTop + 100) / 2}, isBlue));
-    EXPECT_TRUE(pixelBecomes({400, (AreaTop + 120) / 2 + 1}, isRed));
+    EXPECT_TRUE(pixelBecomes({AreaLeft / 2 - 2, (AreaTop + 100) / 2}, isBlue));
+    EXPECT_TRUE(pixelBecomes({400, (AreaTop + 120) / 2 + 2}, isRed));
     EXPECT_TRUE(pixelBecomes({400, (AreaTop + 140) / 2}, isShaded));
 }
 
