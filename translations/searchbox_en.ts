@@ -572,6 +572,13 @@ Load the preview again?</translation>
     </message>
 </context>
 <context>
+    <name>PreviewGuide</name>
+    <message>
+        <source>店铺导航栏（底部 30 px）</source>
+        <translation>Shop navigation bar (bottom 30 px)</translation>
+    </message>
+</context>
+<context>
     <name>SettingCaption</name>
     <message>
         <source>店铺地址</source>

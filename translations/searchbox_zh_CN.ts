@@ -579,6 +579,13 @@
     </message>
 </context>
 <context>
+    <name>PreviewGuide</name>
+    <message>
+        <source>店铺导航栏（底部 30 px）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingCaption</name>
     <message>
         <source>店铺地址</source>
