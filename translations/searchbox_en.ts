@@ -360,6 +360,18 @@
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>Later</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -542,6 +554,41 @@
 要重新加载预览吗？</source>
         <translation>The preview page&apos;s renderer ended unexpectedly and the preview is blank (the page may be too large for the browser&apos;s memory). The design has not changed.<byte value="xd"/>
 Load the preview again?</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryAtStart</name>
+    <message numerus="yes">
+        <source>发现 %n 个未保存的设计（程序上次意外退出）</source>
+        <translation>
+            <numerusform>Found %n unsaved design (the program ended unexpectedly last time)</numerusform>
+            <numerusform>Found %n unsaved designs (the program ended unexpectedly last time)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>%1
+It stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+It was kept as &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>Cannot open recovery copy &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not an object of the file, the time and the design.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
