@@ -40,6 +40,24 @@ QByteArray recoveryCopyText(const RecoveryCopy &copy)
     return out;
 }
 
+RecoveryCopy recoveryCopyFromJson(const QByteArray &json)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw SettingsFileError(QCoreApplication::translate("SettingsFile", "malformed JSON at offset %1: %2")
+                                    .arg(parseError.offset)
+                                    .arg(jsonProblem(parseError.error)));
+    const QJsonObject object = document.object();
+    const QJsonValue file = object.value(QLatin1String("file"));
+    const QDateTime time = QDateTime::fromString(object.value(QLatin1String("time")).toString(), Qt::ISODate);
+    const QJsonValue design = object.value(QLatin1String("design"));
+    if (!document.isObject() || !(file.isNull() || file.isString()) || !time.isValid() || !design.isObject())
+        throw SettingsFileError(
+            QCoreApplication::translate("RecoveryCopy", "It is not an object of the file, the time and the design."));
+    return {settingsFromJson(QJsonDocument(design.toObject()).toJson()), file.toString(), time};
+}
+
 RecoveryCopy readRecoveryCopy(const QString &path)
 {
     auto cannotOpen = [&](const QString &problem) {
@@ -47,23 +65,10 @@ RecoveryCopy readRecoveryCopy(const QString &path)
             QCoreApplication::translate("RecoveryCopy", "Cannot open recovery copy \"%1\". %2").arg(path, problem));
     };
     const QByteArray bytes = readJsonFile(path, cannotOpen);
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        throw cannotOpen(QCoreApplication::translate("SettingsFile", "malformed JSON at offset %1: %2")
-                             .arg(parseError.offset)
-                             .arg(jsonProblem(parseError.error)));
-    const QJsonObject object = document.object();
-    const QJsonValue file = object.value(QLatin1String("file"));
-    const QDateTime time = QDateTime::fromString(object.value(QLatin1String("time")).toString(), Qt::ISODate);
-    const QJsonValue design = object.value(QLatin1String("design"));
-    if (!document.isObject() || !(file.isNull() || file.isString()) || !time.isValid() || !design.isObject())
-        throw cannotOpen(
-            QCoreApplication::translate("RecoveryCopy", "It is not an object of the file, the time and the design."));
     try {
-        return {settingsFromJson(QJsonDocument(design.toObject()).toJson()), file.toString(), time};
+        return recoveryCopyFromJson(bytes);
     } catch (const SettingsFileError &e) {
-        throw cannotOpen(QString::fromUtf8(e.what()));
+        throw cannotOpen(e.message());
     }
 }
 

@@ -42,6 +42,9 @@ QByteArray recoveryCopyText(const RecoveryCopy &copy);
 // file would refuse.
 RecoveryCopy readRecoveryCopy(const QString &path);
 
+// Reads a copy's text. Throws SettingsFileError naming the problem.
+RecoveryCopy recoveryCopyFromJson(const QByteArray &json);
+
 // Writes the copy through QSaveFile: the old copy stays whole until the new
 // one is on the disk. `superseded` is asked between the steps: once it says
 // yes, the write stops, the old copy stays, and the answer is false. True

@@ -98,6 +98,8 @@ void RecoveryKeeper::startWrite()
             QDir().mkpath(recoveryFolder());
             m_copy = LockedFile::claimNew(recoveryFolder(), QString(), QStringLiteral(".json"));
         } catch (const FileError &e) {
+            // Tried again with a later change, at the keeper's own pace.
+            m_sinceFirstPending.start();
             qCWarning(recoveryLog).noquote() << e.message();
             Q_EMIT writeFailed(e.message());
             return;

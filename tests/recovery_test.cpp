@@ -216,6 +216,23 @@ TEST_F(Recovery, LargeDesignIsWrittenOffTheWindowsThread)
     EXPECT_EQ(readRecoveryCopy(keeper.copyPath()).design.mmozidingyi.size(), design.mmozidingyi.size());
 }
 
+// A working directory where the copy cannot go: said, not hidden, and tried
+// again with the next change.
+TEST_F(Recovery, CopyThatCannotBeWrittenIsReported)
+{
+    putFile(dir.filePath(QStringLiteral("recovery")), "a file, not a folder");
+    RecoveryKeeper keeper;
+    keeper.setDelays(0, 0);
+    QSignalSpy failed(&keeper, &RecoveryKeeper::writeFailed);
+    for (const char *top : {"1", "2"}) {
+        keeper.designChanged(designWithTop(QLatin1String(top)), QString(), true);
+        ASSERT_TRUE(failed.wait(5000));
+    }
+    EXPECT_EQ(failed.at(0).at(0).toString(),
+        QStringLiteral("Cannot create file \"%1/recovery/XXXXXX.json\". Not a directory").arg(dir.path()));
+    EXPECT_TRUE(keeper.copyPath().isEmpty());
+}
+
 // A keeper that ends with a changed design leaves its copy for the next
 // start; the window that shows the recovered design adopts the copy and
 // writes over it.
