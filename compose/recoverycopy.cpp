@@ -21,6 +21,35 @@ namespace {
 // under way soon.
 constexpr qsizetype PieceSize = 4 * 1024 * 1024;
 
+QByteArray versionText(const std::optional<FileIdentity> &version)
+{
+    if (!version)
+        return "null";
+    return '"' + QByteArray::number(version->device) + ':' + QByteArray::number(version->inode) + ':'
+         + QByteArray::number(version->size) + ':' + QByteArray::number(version->modifiedNs) + '"';
+}
+
+// Answers false for a value that is no version.
+bool readVersion(const QJsonValue &value, std::optional<FileIdentity> &version)
+{
+    version.reset();
+    if (value.isUndefined() || value.isNull())
+        return true;
+    const QStringList parts = value.toString().split(QLatin1Char(':'));
+    if (parts.size() != 4)
+        return false;
+    FileIdentity read;
+    bool ok[4];
+    read.device = parts[0].toULongLong(&ok[0]);
+    read.inode = parts[1].toULongLong(&ok[1]);
+    read.size = parts[2].toLongLong(&ok[2]);
+    read.modifiedNs = parts[3].toLongLong(&ok[3]);
+    if (!(ok[0] && ok[1] && ok[2] && ok[3]))
+        return false;
+    version = read;
+    return true;
+}
+
 }   // namespace
 
 QString recoveryFolder()
@@ -35,6 +64,7 @@ QByteArray recoveryCopyText(const RecoveryCopy &copy)
     design.replace('\n', "\n    ");   // indented as a member; values hold no raw line breaks
     QByteArray out = "{\n    \"file\": ";
     out += copy.file.isEmpty() ? QByteArray("null") : jsonText(copy.file);
+    out += ",\n    \"fileVersion\": " + versionText(copy.file.isEmpty() ? std::nullopt : copy.fileVersion);
     out += ",\n    \"time\": " + jsonText(copy.time.toUTC().toString(Qt::ISODate));
     out += ",\n    \"design\": " + design + "\n}\n";
     return out;
@@ -52,10 +82,12 @@ RecoveryCopy recoveryCopyFromJson(const QByteArray &json)
     const QJsonValue file = object.value(QLatin1String("file"));
     const QDateTime time = QDateTime::fromString(object.value(QLatin1String("time")).toString(), Qt::ISODate);
     const QJsonValue design = object.value(QLatin1String("design"));
-    if (!document.isObject() || !(file.isNull() || file.isString()) || !time.isValid() || !design.isObject())
+    std::optional<FileIdentity> version;
+    if (!document.isObject() || !(file.isNull() || file.isString())
+        || !readVersion(object.value(QLatin1String("fileVersion")), version) || !time.isValid() || !design.isObject())
         throw SettingsFileError(
             QCoreApplication::translate("RecoveryCopy", "It is not an object of the file, the time and the design."));
-    return {settingsFromJson(QJsonDocument(design.toObject()).toJson()), file.toString(), time};
+    return {settingsFromJson(QJsonDocument(design.toObject()).toJson()), file.toString(), time, version};
 }
 
 RecoveryCopy readRecoveryCopy(const QString &path)

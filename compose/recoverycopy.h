@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/fileidentity.h"
 #include "compose/searchboxsettings.h"
 
 #include <QByteArray>
@@ -7,17 +8,22 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // A recovery copy keeps a design that differs from its saved state, so that
 // nothing is lost when the program ends without asking (a crash, a power
 // cut, kill -9). Copies lie in the folder "recovery" of the working
 // directory, one per window ("recovery/XXXXXX.json", each beside its lock),
 // as a small JSON object: the file the design belongs to (null for a design
-// without a file), the time of the change it holds (UTC, ISO 8601), and the
-// design as the design file keeps it:
+// without a file), the version of that file that the design was last read
+// from or saved to ("device:inode:size:modified-ns", null when not known), so
+// that saving a recovered design still notices a file changed since, the
+// time of the change it holds (UTC, ISO 8601), and the design as the design
+// file keeps it:
 //
 //     {
 //         "file": "/home/seller/mybox.json",
+//         "fileVersion": "2049:1311:5120:1714528984123456789",
 //         "time": "2024-05-01T02:03:04Z",
 //         "design": {
 //             "edtshop": "http://brellum.taobao.com",
@@ -28,6 +34,7 @@ struct RecoveryCopy {
     SearchBoxSettings design;
     QString file;   // the design's file as an absolute path; empty for none
     QDateTime time;   // when the design was last changed
+    std::optional<FileIdentity> fileVersion;   // of `file` when last read or written
 };
 
 // The folder of the recovery copies: "recovery" in the working directory.

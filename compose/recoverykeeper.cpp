@@ -27,7 +27,8 @@ void RecoveryKeeper::setDelays(int quietMilliseconds, int longestMilliseconds)
     m_longestDelay = longestMilliseconds;
 }
 
-void RecoveryKeeper::designChanged(const SearchBoxSettings &design, const QString &file, bool modified)
+void RecoveryKeeper::designChanged(
+    const SearchBoxSettings &design, const QString &file, bool modified, const std::optional<FileIdentity> &fileVersion)
 {
     if (!modified) {
         removeCopy();
@@ -36,7 +37,7 @@ void RecoveryKeeper::designChanged(const SearchBoxSettings &design, const QStrin
     ++*m_generation;
     if (!m_pending)
         m_sinceFirstPending.start();
-    m_pending = RecoveryCopy {design, file, QDateTime::currentDateTimeUtc()};
+    m_pending = RecoveryCopy {design, file, QDateTime::currentDateTimeUtc(), fileVersion};
     const qint64 untilLongest = m_longestDelay - m_sinceFirstPending.elapsed();
     m_timer.start(int(std::clamp<qint64>(untilLongest, 0, m_quietDelay)));
 }

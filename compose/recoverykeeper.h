@@ -41,9 +41,12 @@ public:
     ~RecoveryKeeper() override;
 
     // The design changed: `design` as it stands, the file it belongs to
-    // (empty for none) and whether it differs from its saved state. A design
-    // back at its saved state (undone, say) has its copy removed.
-    void designChanged(const SearchBoxSettings &design, const QString &file, bool modified);
+    // (empty for none), whether it differs from its saved state, and the
+    // version of the file it was last read from or saved to (its identity
+    // then), which a recovered design keeps for the check before saving. A
+    // design back at its saved state (undone, say) has its copy removed.
+    void designChanged(const SearchBoxSettings &design, const QString &file, bool modified,
+        const std::optional<FileIdentity> &fileVersion = std::nullopt);
     // The design was saved or discarded, or its window closes unchanged: the
     // copy and its lock are removed, and a write still waiting is dropped.
     void removeCopy();

@@ -18,10 +18,12 @@ void checkWrittenReadsBack(const SearchBoxSettings &settings)
         std::fprintf(stderr, "written settings do not read: %s\n", e.what());
         FUZZ_CHECK(false);
     }
-    const RecoveryCopy copy {settings, settings.edtshop, QDateTime(QDate(2024, 5, 1), QTime(2, 3, 4), Qt::UTC)};
+    const RecoveryCopy copy {settings, settings.edtshop, QDateTime(QDate(2024, 5, 1), QTime(2, 3, 4), Qt::UTC),
+        FileIdentity {2049, ~std::uint64_t(0), 5120, -1}};
     try {
         const RecoveryCopy read = recoveryCopyFromJson(recoveryCopyText(copy));
         FUZZ_CHECK(read.design == settings && read.file == copy.file && read.time == copy.time);
+        FUZZ_CHECK(read.fileVersion == (copy.file.isEmpty() ? std::nullopt : copy.fileVersion));
     } catch (const SettingsFileError &e) {
         std::fprintf(stderr, "written recovery copy does not read: %s\n", e.what());
         FUZZ_CHECK(false);

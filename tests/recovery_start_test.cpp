@@ -41,7 +41,7 @@ QString leaveCopy(const QString &top, const QString &file, const QDateTime &time
     LockedFile copy = LockedFile::claimNew(recoveryFolder(), QString(), QStringLiteral(".json"));
     SearchBoxSettings design;
     design.edttop = top;
-    writeRecoveryCopy(copy.path(), {design, file, time}, [] { return false; });
+    writeRecoveryCopy(copy.path(), {design, file, time, std::nullopt}, [] { return false; });
     const QString path = copy.path();
     copy.release();
     return path;

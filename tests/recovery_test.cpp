@@ -77,10 +77,16 @@ protected:
 
 TEST_F(Recovery, BurstOfChangesWritesOnceAndTheCopyReadsBackAsTheDesign)
 {
+    const FileIdentity version {2049, 1311, 5120, 1714528984123456789};
     const struct {
         const char *name;
         QString file;
-    } rows[] = {{"with a file", dir.filePath(QStringLiteral("我的 box.json"))}, {"without a file", QString()}};
+        std::optional<FileIdentity> version;
+    } rows[] = {
+        {"with a file", dir.filePath(QStringLiteral("我的 box.json")), version},
+        {"with a file of no known version", dir.filePath(QStringLiteral("box.json")), std::nullopt},
+        {"without a file", QString(), std::nullopt},
+    };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         writes = 0;
@@ -90,7 +96,7 @@ TEST_F(Recovery, BurstOfChangesWritesOnceAndTheCopyReadsBackAsTheDesign)
         QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
         const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
         for (int top = 1; top <= 6; ++top) {
-            keeper.designChanged(designWithTop(QString::number(top)), row.file, true);
+            keeper.designChanged(designWithTop(QString::number(top)), row.file, true, row.version);
             QTest::qWait(10);
         }
         ASSERT_TRUE(written.wait(5000));
@@ -106,6 +112,7 @@ TEST_F(Recovery, BurstOfChangesWritesOnceAndTheCopyReadsBackAsTheDesign)
         const RecoveryCopy copy = readRecoveryCopy(path);
         EXPECT_EQ(settingsToJson(copy.design), settingsToJson(designWithTop(QStringLiteral("6"))));
         EXPECT_EQ(copy.file, row.file);
+        EXPECT_EQ(copy.fileVersion, row.version);
         EXPECT_GE(copy.time, before);
         EXPECT_LE(copy.time, QDateTime::currentDateTimeUtc());
         keeper.removeCopy();
@@ -298,6 +305,7 @@ TEST_F(Recovery, FilesOfAKilledProgramAreOrphansThoseOfARunningOneAreNot)
     const RecoveredDesign &found = orphans.designs[0];
     EXPECT_EQ(found.claim.path(), running.copy);
     EXPECT_EQ(found.copy.file, designFile);
+    EXPECT_EQ(found.copy.fileVersion, fileIdentity(designFile));
     EXPECT_EQ(settingsToJson(found.copy.design), settingsToJson(designWithTop(QStringLiteral("9"))));
     // Claimed now: a third program would not offer it too.
     EXPECT_TRUE(lockIsHeld(running.copy));
@@ -332,6 +340,10 @@ TEST_F(Recovery, BrokenCopyIsSetAsideByName)
         {"not JSON", "{\"file\": null, \"time\": ", QStringLiteral("malformed JSON")},
         {"empty", "", QStringLiteral("malformed JSON")},
         {"a design file, not a copy", design, QStringLiteral("It is not an object of the file")},
+        {"a file version that is none",
+            "{\"file\": \"/a.json\", \"fileVersion\": \"1:2:3\", \"time\": \"2024-05-01T02:03:04Z\", "
+            "\"design\": {}}",
+            QStringLiteral("It is not an object of the file")},
         {"a design that a design file may not hold",
             "{\"file\": null, \"time\": \"2024-05-01T02:03:04Z\", \"design\": {\"colour\": \"red\"}}",
             QStringLiteral("unknown setting \"colour\"")},
@@ -356,8 +368,11 @@ TEST_F(Recovery, BrokenCopyIsSetAsideByName)
         EXPECT_FALSE(QFile::exists(LockedFile::lockPath(path)));
         keptAs << QFileInfo(aside.keptAs).fileName();
     }
-    EXPECT_EQ(keptAs, QStringList({"Br0ken.json.broken", "Br0ken.json.broken-2", "Br0ken.json.broken-3",
-                          "Br0ken.json.broken-4", "Br0ken.json.broken-5"}));
+    // Each under a name of its own: none replaces an earlier one.
+    QStringList names = {QStringLiteral("Br0ken.json.broken")};
+    while (names.size() < keptAs.size())
+        names << QStringLiteral("Br0ken.json.broken-%1").arg(names.size() + 1);
+    EXPECT_EQ(keptAs, names);
     // Set aside, a copy is no longer offered.
     EXPECT_TRUE(claimOrphanRecoveryCopies(recoveryFolder()).setAside.empty());
 }

@@ -36,6 +36,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(message));
         QCoreApplication::exit(1);
     });
-    keeper.designChanged(design, args.value(3), true);
+    keeper.designChanged(design, args.value(3), true, fileIdentity(args.value(3)));
     return app.exec();
 }
