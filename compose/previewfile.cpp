@@ -5,17 +5,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
-// Creates an empty file under a new name beside where yulan.html would be and
-// answers its path; the exclusive creation makes the name this window's alone.
-QString claimPageName()
+// Claims a new name beside where yulan.html would be, with the lock that makes
+// it this window's alone.
+LockedFile claimPageName()
 {
     // A working directory that was removed has no path: the name would land
     // in the file system's root.
@@ -23,12 +21,7 @@ QString claimPageName()
     if (folder.isEmpty())
         throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2")
                             .arg(QStringLiteral("yulan-XXXXXX.html"), QString::fromLocal8Bit(std::strerror(ENOENT))));
-    QTemporaryFile claim(folder + QStringLiteral("/yulan-XXXXXX.html"));
-    if (!claim.open())
-        throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2")
-                            .arg(claim.fileTemplate(), claim.errorString()));
-    claim.setAutoRemove(false);
-    return claim.fileName();
+    return LockedFile::claimNew(folder, QStringLiteral("yulan-"), QStringLiteral(".html"));
 }
 
 }   // namespace
@@ -40,24 +33,21 @@ PreviewFile::~PreviewFile()
 
 void PreviewFile::write(const QString &pageText)
 {
-    if (!m_path.isEmpty()) {
-        writePreviewPage(m_path, pageText);
+    if (!m_page.isEmpty()) {
+        writePreviewPage(m_page.path(), pageText);
         return;
     }
-    const QString claimed = claimPageName();
+    LockedFile claimed = claimPageName();
     try {
-        writePreviewPage(claimed, pageText);
+        writePreviewPage(claimed.path(), pageText);
     } catch (...) {
-        QFile::remove(claimed);
+        claimed.remove();
         throw;
     }
-    m_path = claimed;
+    m_page = std::move(claimed);
 }
 
 void PreviewFile::remove()
 {
-    if (m_path.isEmpty())
-        return;
-    QFile::remove(m_path);
-    m_path.clear();
+    m_page.remove();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compose/lockedfile.h"
+
 #include <QString>
 
 // One window's preview page file. It lies in the working directory, beside
@@ -8,9 +10,11 @@
 // (yulan-XXXXXX.html), so that two windows in one folder never show or delete
 // each other's page, and a seller's own yulan.html is never touched.
 //
-// The first write claims a name that no file has (the file is created
-// exclusively), and every write replaces the page atomically as
-// writePreviewPage does. Only the file this object created is ever removed.
+// The first write claims a name that no file has, and every write replaces the
+// page atomically as writePreviewPage does. Only the file this object created
+// is ever removed. A lock beside the page (LockedFile) is held while the page
+// is this window's, so that a program started later tells it from a page
+// that an ended program left behind.
 class PreviewFile {
 public:
     PreviewFile() = default;
@@ -25,12 +29,12 @@ public:
     void write(const QString &pageText);
 
     // The page's full path, or the empty text before the first write.
-    const QString &path() const { return m_path; }
+    const QString &path() const { return m_page.path(); }
 
     // Removes the page it wrote, if it is still there; a later write claims a
     // new name. Nothing is said when the file is missing.
     void remove();
 
 private:
-    QString m_path;
+    LockedFile m_page;
 };

@@ -1,7 +1,9 @@
 // The settings file: any bytes either read as settings or fail with the
 // settings file's own error; settings read, and settings built from the fuzz
-// bytes, written as JSON read back equal.
+// bytes, written as JSON read back equal, and so does a recovery copy of
+// them.
 
+#include "compose/recoverycopy.h"
 #include "compose/settingsjson.h"
 #include "fuzz/fuzzsettings.h"
 
@@ -14,6 +16,16 @@ void checkWrittenReadsBack(const SearchBoxSettings &settings)
         FUZZ_CHECK(settingsFromJson(json) == settings);
     } catch (const SettingsFileError &e) {
         std::fprintf(stderr, "written settings do not read: %s\n", e.what());
+        FUZZ_CHECK(false);
+    }
+    const RecoveryCopy copy {settings, settings.edtshop, QDateTime(QDate(2024, 5, 1), QTime(2, 3, 4), Qt::UTC),
+        FileIdentity {2049, ~std::uint64_t(0), 5120, -1}};
+    try {
+        const RecoveryCopy read = recoveryCopyFromJson(recoveryCopyText(copy));
+        FUZZ_CHECK(read.design == settings && read.file == copy.file && read.time == copy.time);
+        FUZZ_CHECK(read.fileVersion == (copy.file.isEmpty() ? std::nullopt : copy.fileVersion));
+    } catch (const SettingsFileError &e) {
+        std::fprintf(stderr, "written recovery copy does not read: %s\n", e.what());
         FUZZ_CHECK(false);
     }
 }

@@ -117,6 +117,25 @@ public:
         return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
+
+    RecoveryAnswer askAboutRecovery(QWidget *owner, const QString &caption, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
+        QPushButton *restore = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "恢复")), QMessageBox::AcceptRole);
+        QPushButton *discard =
+            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "丢弃")), QMessageBox::DestructiveRole);
+        QPushButton *later =
+            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "以后再说")), QMessageBox::RejectRole);
+        box.setDefaultButton(restore);
+        // Closing the question loses nothing.
+        box.setEscapeButton(later);
+        box.exec();
+        if (box.clickedButton() == restore)
+            return RecoveryAnswer::Restore;
+        if (box.clickedButton() == discard)
+            return RecoveryAnswer::Discard;
+        return RecoveryAnswer::Later;
+    }
 };
 
 QtDialogs qtDialogs;

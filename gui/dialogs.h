@@ -39,6 +39,12 @@ public:
     // A question with 是 and 否 (the default); true for 是.
     virtual bool askYesNo(QWidget *owner, const QString &caption, const QString &text) = 0;
 
+    // Offers the designs that a program which ended unexpectedly left
+    // unsaved: 恢复 (open them), 丢弃 (remove their copies), 以后再说 (keep
+    // them for the next start, the answer on Esc).
+    enum class RecoveryAnswer { Restore, Discard, Later };
+    virtual RecoveryAnswer askAboutRecovery(QWidget *owner, const QString &caption, const QString &text) = 0;
+
     static Dialogs &current();
     // Installs a replacement (not owned); nullptr restores the Qt dialogs.
     static void install(Dialogs *dialogs);

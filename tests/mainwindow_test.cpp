@@ -211,7 +211,9 @@ TEST_F(MainWindow, PreviewThatCannotBeWrittenKeepsTheCodeAndTheView)
         << dialogs.messages[0].text.toStdString();
     EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(SearchBoxSettings {}));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
-    EXPECT_EQ(QDir(work->path()).entryList(QDir::Files), QStringList {"search.db"});   // no leftovers
+    // No leftovers; the page's lock stays while the window owns the name.
+    EXPECT_EQ(QDir(work->path()).entryList(QDir::Files),
+        (QStringList {"search.db", QFileInfo(taken).fileName() + QStringLiteral(".lock")}));
 }
 
 TEST_F(MainWindow, ClosingDeletesThePreviewSilently)

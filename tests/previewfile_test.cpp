@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -55,8 +56,36 @@ TEST_F(PreviewFileTest, EachHasItsOwnNameAndRemovesOnlyIt)
     first.remove();
     EXPECT_TRUE(first.path().isEmpty());
     EXPECT_FALSE(QFile::exists(firstPath));
-    EXPECT_EQ(files().size(), 2);   // the other page and the seller's own
+    // The other page with its lock, and the seller's own.
+    EXPECT_EQ(
+        files(), QStringList({QFileInfo(second.path()).fileName(),
+                     QFileInfo(second.path()).fileName() + QStringLiteral(".lock"), QStringLiteral("yulan.html")}));
     EXPECT_EQ(bytesAt(dir.filePath(QStringLiteral("yulan.html"))), QByteArray("mine"));
+}
+
+// While the page is the window's, a lock beside it tells other programs that
+// it is no orphan; the lock goes with the page.
+TEST_F(PreviewFileTest, PageIsLockedWhileItIsTheWindows)
+{
+    auto lockIsHeld = [](const QString &page) {
+        QLockFile lock(LockedFile::lockPath(page));
+        lock.setStaleLockTime(0);
+        return !lock.tryLock(0);
+    };
+    QString path;
+    {
+        PreviewFile file;
+        file.write(QStringLiteral("<p>一</p>"));
+        path = file.path();
+        EXPECT_TRUE(lockIsHeld(path));
+        file.remove();
+        EXPECT_FALSE(QFile::exists(LockedFile::lockPath(path)));
+        file.write(QStringLiteral("<p>二</p>"));
+        path = file.path();
+        EXPECT_TRUE(lockIsHeld(path));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(files().isEmpty());
 }
 
 // A folder that takes no file (the system's /proc), and a working directory

@@ -367,6 +367,18 @@
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>Later</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -576,6 +588,41 @@ Load the preview again?</translation>
     <message>
         <source>店铺导航栏（底部 30 px）</source>
         <translation>Shop navigation bar (bottom 30 px)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryAtStart</name>
+    <message numerus="yes">
+        <source>发现 %n 个未保存的设计（程序上次意外退出）</source>
+        <translation>
+            <numerusform>Found %n unsaved design (the program ended unexpectedly last time)</numerusform>
+            <numerusform>Found %n unsaved designs (the program ended unexpectedly last time)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>%1
+It stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+It was kept as &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>It is not an object of the file, the time and the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open recovery copy &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

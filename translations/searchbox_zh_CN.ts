@@ -375,6 +375,18 @@
         <source>另存为</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -583,6 +595,42 @@
     <message>
         <source>店铺导航栏（底部 30 px）</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryAtStart</name>
+    <message numerus="yes">
+        <source>发现 %n 个未保存的设计（程序上次意外退出）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+It stays where it is.</source>
+        <translation>%1
+它仍留在原处。</translation>
+    </message>
+    <message>
+        <source>%1
+It was kept as &quot;%2&quot;.</source>
+        <translation>%1
+它已被移到一旁，改名为“%2”。</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>It is not an object of the file, the time and the design.</source>
+        <translation>它不是由文件、时间和设计组成的对象。</translation>
+    </message>
+    <message>
+        <source>Cannot open recovery copy &quot;%1&quot;. %2</source>
+        <translation>无法打开恢复副本“%1”：%2</translation>
     </message>
 </context>
 <context>

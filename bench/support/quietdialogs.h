@@ -25,6 +25,11 @@ public:
         say(text);
         return false;
     }
+    RecoveryAnswer askAboutRecovery(QWidget *, const QString &, const QString &text) override
+    {
+        say(text);
+        return RecoveryAnswer::Later;
+    }
 
 private:
     static void say(const QString &text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }

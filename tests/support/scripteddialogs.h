@@ -76,6 +76,13 @@ public:
         return next(yesNoAnswers, false);
     }
 
+    RecoveryAnswer askAboutRecovery(QWidget *, const QString &caption, const QString &text) override
+    {
+        messages.push_back({false, caption, text});
+        events << QStringLiteral("recovery:") + text;
+        return next(recoveryAnswers, RecoveryAnswer::Later);
+    }
+
     QStringList errors() const
     {
         QStringList out;
@@ -105,6 +112,7 @@ public:
     std::function<void()> whileErrorShown;   // runs while an error box would be open
     QStringList fileDirectories;
     QStringList suggestedFiles;
+    std::deque<RecoveryAnswer> recoveryAnswers;   // none left: 以后再说
 
 private:
     template<typename T> static T next(std::deque<T> &answers, T whenNone)
