@@ -741,11 +741,16 @@ void Tfrmsearch::openMaterialsDownload()
 // from the 设计 menu; a style chosen there is applied to the design.
 void Tfrmsearch::setUpStyleGallery()
 {
-    auto *galleryButton = new QPushButton(tr("样式库(&G)"), m_boxPage->cbbsousuostyle->parentWidget());
+    // On a row of its own below the chooser's, which leaves the chooser its width.
+    auto *galleryButton = new QPushButton(tr("样式库(&G)..."), m_boxPage->cbbsousuostyle->parentWidget());
     galleryButton->setObjectName(QStringLiteral("btnStyleGallery"));
     galleryButton->setToolTip(tr("看看每种样式的效果，选一种应用到设计"));
-    m_boxPage->styleRow->insertWidget(m_boxPage->styleRow->indexOf(m_boxPage->cbbsousuostyle) + 1, galleryButton);
-    setTabOrder(m_boxPage->cbbsousuostyle, galleryButton);
+    QBoxLayout *fields = m_boxPage->rztbshtTabSheet2FieldsLayout;
+    for (int i = 0; i < fields->count(); ++i) {
+        if (fields->itemAt(i)->layout() == m_boxPage->styleRow)
+            fields->insertWidget(i + 1, galleryButton);
+    }
+    setTabOrder(m_boxPage->btn4, galleryButton);
 
     auto *galleryEntry = new QAction(tr("样式库(&G)..."), this);
     galleryEntry->setObjectName(QStringLiteral("actStyleGallery"));

@@ -426,7 +426,7 @@ TEST_F(Gallery, SpeaksTheWindowsLanguage)
 {
     installWindowTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
     window = std::make_unique<Tfrmsearch>();
-    EXPECT_EQ(childOf<QPushButton>(window.get(), "btnStyleGallery")->text(), QStringLiteral("Style &Gallery"));
+    EXPECT_EQ(childOf<QPushButton>(window.get(), "btnStyleGallery")->text(), QStringLiteral("Style &Gallery..."));
     EXPECT_EQ(childOf<QAction>(window.get(), "actStyleGallery")->text(), QStringLiteral("Style &Gallery..."));
     EXPECT_EQ(childOf<QAction>(window.get(), "actSaveStyle")->text(), QStringLiteral("Save as St&yle..."));
     openGallery(SearchBoxSettings {});

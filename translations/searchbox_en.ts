@@ -1099,10 +1099,6 @@ Load the preview again?</translation>
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>样式库(&amp;G)</source>
-        <translation>Style &amp;Gallery</translation>
-    </message>
-    <message>
         <source>看看每种样式的效果，选一种应用到设计</source>
         <translation>See how each style looks, and apply one to the design</translation>
     </message>

@@ -1103,10 +1103,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>样式库(&amp;G)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>看看每种样式的效果，选一种应用到设计</source>
         <translation type="unfinished"></translation>
     </message>

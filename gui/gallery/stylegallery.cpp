@@ -21,7 +21,7 @@
 namespace {
 
 // A picture's place in its tile, in the window's pixels.
-constexpr QSize PictureSize(220, 64);
+constexpr QSize PictureSize(200, 60);
 constexpr int TileTextHeight = 40;
 constexpr int TileMargin = 12;
 
