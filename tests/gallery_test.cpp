@@ -6,6 +6,7 @@
 #include "compose/searchboxstyle.h"
 #include "compose/stylefile.h"
 #include "gui/gallery/stylegallery.h"
+#include "gui/gallery/stylepicturecache.h"
 #include "gui/gallery/stylesample.h"
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
@@ -21,15 +22,18 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -225,10 +229,14 @@ TEST_F(Gallery, ChoosingAStyleEqualsLoadingThePresetAsOneStep)
             window->history()->redo();
         }
     }
-    // Escape closes the gallery and changes nothing.
+    // Alt+G opens the gallery from the window; Escape closes it and changes
+    // nothing.
     const SearchBoxSettings before = window->readSettings();
-    childOf<QAction>(window.get(), "actStyleGallery")->trigger();
-    ASSERT_NE(windowGallery(), nullptr);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowGallery() != nullptr; }, 5000));   // the button's click
     QTest::keyClick(childOf<QListWidget>(windowGallery(), "lstStyles"), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return windowGallery() == nullptr; }, 5000));
     EXPECT_EQ(window->readSettings(), before);
@@ -437,6 +445,49 @@ TEST_F(Gallery, SpeaksTheWindowsLanguage)
     EXPECT_EQ(list()->item(0)->text(), QStringLiteral("红色-火爆"));
     EXPECT_EQ(
         list()->item(0)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Shipped style, drawing…"));
+}
+
+TEST(StylePictureCache, KeepsThePicturesUsedLast)
+{
+    QTemporaryDir dir;
+    const StylePictureCache cache(dir.filePath(QStringLiteral("gallery-cache")));
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const auto file = [&](int n) { return dir.filePath(QStringLiteral("gallery-cache/%1.png").arg(n)); };
+    // 300 pictures, the first of them used longest ago.
+    const QDateTime start = QDateTime::currentDateTime().addDays(-1);
+    for (int n = 0; n < 300; ++n) {
+        cache.keep(QString::number(n), picture);
+        QFile kept(file(n));
+        ASSERT_TRUE(kept.open(QIODevice::ReadWrite));
+        kept.setFileTime(start.addSecs(n), QFileDevice::FileModificationTime);
+    }
+    EXPECT_EQ(cache.find(QStringLiteral("0")), picture);   // used now
+    cache.keep(QStringLiteral("new"), picture);
+    EXPECT_TRUE(QFileInfo::exists(file(0)));
+    EXPECT_FALSE(QFileInfo::exists(file(1)));
+    EXPECT_TRUE(QFileInfo::exists(file(2)));
+    EXPECT_EQ(QDir(cache.folder()).entryList({QStringLiteral("*.png")}).size(), 300);
+    EXPECT_TRUE(cache.find(QStringLiteral("1")).isNull());
+
+    // A file that is no picture, or a link planted under a picture's name, is
+    // no picture: it is drawn again, and the new picture replaces the link.
+    QFile broken(file(2));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("no PNG");
+    broken.close();
+    EXPECT_TRUE(cache.find(QStringLiteral("2")).isNull());
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.png"));
+    ASSERT_TRUE(picture.save(elsewhere));
+    ASSERT_TRUE(QFile::remove(file(3)));
+    ASSERT_TRUE(QFile::link(elsewhere, file(3)));
+    EXPECT_TRUE(cache.find(QStringLiteral("3")).isNull());
+    QImage blue = picture;
+    blue.fill(Qt::blue);
+    cache.keep(QStringLiteral("3"), blue);
+    EXPECT_FALSE(QFileInfo(file(3)).isSymLink());
+    EXPECT_EQ(cache.find(QStringLiteral("3")).pixel(0, 0), QColor(Qt::blue).rgb());
+    EXPECT_EQ(QImage(elsewhere).pixel(0, 0), QColor(Qt::red).rgb());
 }
 
 TEST(StyleSample, ThePictureKeyFollowsWhatThePictureShows)

@@ -134,10 +134,14 @@ StylePainter::StylePainter(QObject *parent) : QObject(parent), m_view(std::make_
 
 StylePainter::~StylePainter()
 {
-    m_frameTimer.stop();
-    m_giveUpTimer.stop();
+    // The view goes first, while the painter is whole: the engine may still
+    // answer a script of the page being drawn as the page is taken down, and
+    // that answer then finds nothing being drawn.
+    m_queue.clear();
+    cleanUpJob();
     disconnect(m_view.get(), nullptr, this, nullptr);
     disconnect(m_view->page(), nullptr, this, nullptr);
+    m_view.reset();
 }
 
 void StylePainter::draw(const QString &key, const QString &page, QSize viewSize)

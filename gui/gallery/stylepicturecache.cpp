@@ -1,10 +1,12 @@
 #include "gui/gallery/stylepicturecache.h"
 
+#include "base/atomicfile.h"
+
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -38,9 +40,16 @@ void StylePictureCache::keep(const QString &key, const QImage &picture) const
 {
     if (!QDir().mkpath(m_folder))
         return;
-    QSaveFile file(fileOf(key));
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!picture.save(&png, "PNG"))
         return;
+    try {
+        // A link planted under the picture's name is replaced, not followed.
+        writeFileAtomically(fileOf(key), png.data());
+    } catch (const FileError &) {
+        return;   // drawn again next time
+    }
     removeOldest();
 }
 

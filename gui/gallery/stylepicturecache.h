@@ -8,7 +8,9 @@
 // so that a style is drawn once and every later gallery shows it at once.
 // The folder keeps the pictures used last: beyond a few hundred, the oldest
 // go, since designs of other sizes leave pictures that no gallery shows
-// again. A picture that cannot be read or written is simply drawn again.
+// again. Pictures are written atomically, and a link planted under a
+// picture's name is replaced, never followed. A picture that cannot be read
+// or written is simply drawn again.
 class StylePictureCache {
 public:
     explicit StylePictureCache(const QString &folder) : m_folder(folder) { }
@@ -16,7 +18,7 @@ public:
 
     // The picture kept under the key, or a null image.
     QImage find(const QString &key) const;
-    // Keeps the picture under the key, written atomically.
+    // Keeps the picture under the key.
     void keep(const QString &key, const QImage &picture) const;
 
 private:
