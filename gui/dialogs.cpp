@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
@@ -135,6 +137,35 @@ public:
         if (box.clickedButton() == discard)
             return RecoveryAnswer::Discard;
         return RecoveryAnswer::Later;
+    }
+
+    std::optional<QString> askText(
+        QWidget *owner, const QString &caption, const QString &label, const QString &initial) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(owner, caption, label, QLineEdit::Normal, initial, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
+
+    NameClashAnswer askAboutNameClash(QWidget *owner, const QString &caption, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
+        QPushButton *replace =
+            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "替换")), QMessageBox::DestructiveRole);
+        QPushButton *keepBoth =
+            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "保留两者")), QMessageBox::AcceptRole);
+        QPushButton *skip = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "跳过")), QMessageBox::RejectRole);
+        // Nothing of the seller's is replaced unless asked for.
+        box.setDefaultButton(skip);
+        box.setEscapeButton(skip);
+        box.exec();
+        if (box.clickedButton() == replace)
+            return NameClashAnswer::Replace;
+        if (box.clickedButton() == keepBoth)
+            return NameClashAnswer::KeepBoth;
+        return NameClashAnswer::Skip;
     }
 };
 

@@ -38,6 +38,14 @@ public:
     virtual void openAddress(const QString &address) = 0;
     // A question with 是 and 否 (the default); true for 是.
     virtual bool askYesNo(QWidget *owner, const QString &caption, const QString &text) = 0;
+    // Asks for one line of text, such as a name, starting with `initial`:
+    // the text given, or nothing when the seller cancelled.
+    virtual std::optional<QString> askText(
+        QWidget *owner, const QString &caption, const QString &label, const QString &initial) = 0;
+    // Asks what to do with something brought in under a name that is taken:
+    // 替换, 保留两者 (under a new name) or 跳过 (the default, and Escape).
+    enum class NameClashAnswer { Replace, KeepBoth, Skip };
+    virtual NameClashAnswer askAboutNameClash(QWidget *owner, const QString &caption, const QString &text) = 0;
 
     // Offers the designs that a program which ended unexpectedly left
     // unsaved: 恢复 (open them), 丢弃 (remove their copies), 以后再说 (keep

@@ -14,6 +14,8 @@
 #include "gui/controls/controltext.h"
 #include "gui/converter/convertertool.h"
 #include "gui/dialogs.h"
+#include "gui/gallery/ownstylecommands.h"
+#include "gui/gallery/stylegallery.h"
 #include "gui/controls/fieldcaption.h"
 #include "gui/preview/previewboxdrag.h"
 #include "gui/preview/previewguard.h"
@@ -28,6 +30,7 @@
 #include "compose/searchboxsettings.h"
 #include "base/errors.h"
 #include "base/integertext.h"
+#include "presets/userstylestore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +40,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -213,6 +217,7 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     updateTitle();
 
     wire();
+    setUpStyleGallery();
     // A database that cannot be opened is reported, and the start page is
     // still loaded: the seller can put search.db in place and choose again.
     guarded(this, [this] { m_presets.open(QDir::currentPath() + QStringLiteral("/search.db")); });
@@ -731,4 +736,55 @@ void Tfrmsearch::openTutorialDownload()
 void Tfrmsearch::openMaterialsDownload()
 {
     Dialogs::current().openAddress(Addresses::materialsDownload());
+}
+
+// The style gallery, opened from the button beside the style chooser and
+// from the 设计 menu; a style chosen there is applied to the design.
+void Tfrmsearch::setUpStyleGallery()
+{
+    // On a row of its own below the chooser's, which leaves the chooser its width.
+    auto *galleryButton = new QPushButton(tr("样式库(&G)..."), m_boxPage->cbbsousuostyle->parentWidget());
+    galleryButton->setObjectName(QStringLiteral("btnStyleGallery"));
+    galleryButton->setToolTip(tr("看看每种样式的效果，选一种应用到设计"));
+    QBoxLayout *fields = m_boxPage->rztbshtTabSheet2FieldsLayout;
+    for (int i = 0; i < fields->count(); ++i) {
+        if (fields->itemAt(i)->layout() == m_boxPage->styleRow)
+            fields->insertWidget(i + 1, galleryButton);
+    }
+    setTabOrder(m_boxPage->btn4, galleryButton);
+
+    auto *galleryEntry = new QAction(tr("样式库(&G)..."), this);
+    galleryEntry->setObjectName(QStringLiteral("actStyleGallery"));
+    auto *saveStyleEntry = new QAction(tr("保存为样式(&Y)..."), this);
+    saveStyleEntry->setObjectName(QStringLiteral("actSaveStyle"));
+    QAction *beforeLivePreview = ui->N9->actions().at(ui->N9->actions().indexOf(ui->N15) - 1);
+    ui->N9->insertSeparator(beforeLivePreview);
+    ui->N9->insertActions(beforeLivePreview, {galleryEntry, saveStyleEntry});
+
+    using E = WiredEvent;
+    connectWired(this, galleryButton, E::Click, [this] { openStyleGallery(); });
+    connectWired(this, galleryEntry, E::Trigger, [this] { openStyleGallery(); });
+    connectWired(this, saveStyleEntry, E::Trigger, [this] { saveStyleOfDesign(); });
+}
+
+void Tfrmsearch::openStyleGallery()
+{
+    auto *gallery = new StyleGallery(readSettings(), this);
+    gallery->setAttribute(Qt::WA_DeleteOnClose);
+    connect(gallery, &StyleGallery::styleChosen, this,
+        [this](const NamedStyle &style) { guarded(this, [&] { applyStyle(style); }); });
+    gallery->open();
+}
+
+void Tfrmsearch::saveStyleOfDesign()
+{
+    UserStyleStore ownStyles(QDir::currentPath() + QStringLiteral("/styles.db"));
+    saveDesignStyle(this, ownStyles, readSettings());
+}
+
+void Tfrmsearch::applyStyle(const NamedStyle &style)
+{
+    // The design's fields change together and make one step, as a preset's
+    // do; the chooser shows the style's name without loading a preset.
+    writeSettings(withStyle(readSettings(), style));
 }

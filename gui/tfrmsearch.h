@@ -3,6 +3,7 @@
 #include "presets/presetstore.h"
 
 #include "compose/searchboxsettings.h"
+#include "compose/searchboxstyle.h"
 #include "gui/designdocument.h"
 
 #include <QMainWindow>
@@ -97,6 +98,14 @@ private:
     void showOpenedDesign();
     // The seven colour fields' double-clicks differ only in the field.
     void chooseColour(QLineEdit *field);
+
+    // The style gallery and the seller's own styles: 样式库 beside the style
+    // chooser and in the 设计 menu, 保存为样式... in the menu.
+    void setUpStyleGallery();
+    void openStyleGallery();   // 样式库
+    void saveStyleOfDesign();   // 保存为样式...
+    // Applies a style chosen in the gallery as loading a preset does: one step.
+    void applyStyle(const NamedStyle &style);
 
     void wire();
     // The settings tabs' fields come from their own forms; the window's tab

@@ -379,6 +379,18 @@
         <source>以后再说</source>
         <translation>Later</translation>
     </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>保留两者</source>
+        <translation>Keep Both</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skip</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -545,6 +557,45 @@
         <source>%1: %2</source>
         <comment>a field&apos;s caption, then the message about its text</comment>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OwnStyles</name>
+    <message>
+        <source>样式文件 (*.json)</source>
+        <translation>Style files (*.json)</translation>
+    </message>
+    <message>
+        <source>保存为样式</source>
+        <translation>Save as Style</translation>
+    </message>
+    <message>
+        <source>样式名称：</source>
+        <translation>Style name:</translation>
+    </message>
+    <message>
+        <source>已有名为“%1”的样式。要替换它吗？</source>
+        <translation>A style named “%1” exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>重命名样式</source>
+        <translation>Rename Style</translation>
+    </message>
+    <message>
+        <source>新名称：</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>要删除样式“%1”吗？</source>
+        <translation>Delete the style “%1”?</translation>
+    </message>
+    <message>
+        <source>我的样式</source>
+        <translation>My styles</translation>
+    </message>
+    <message>
+        <source>你已有名为“%1”的样式。要用导入的样式替换它、两者都保留（导入的改名），还是跳过导入的这一个？</source>
+        <translation>You have a style named “%1” already. Replace it with the imported one, keep both (the imported one renamed), or skip the imported one?</translation>
     </message>
 </context>
 <context>
@@ -847,6 +898,88 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>StyleGallery</name>
+    <message>
+        <source>样式库</source>
+        <translation>Style Gallery</translation>
+    </message>
+    <message>
+        <source>方向键选择样式，回车或双击应用到当前设计，Esc 关闭。</source>
+        <translation>Choose a style with the arrow keys; Enter or a double-click applies it to the design, Esc closes.</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>应用(&amp;A)</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>保存为样式(&amp;S)...</source>
+        <translation>&amp;Save as Style...</translation>
+    </message>
+    <message>
+        <source>重命名(&amp;R)...</source>
+        <translation>&amp;Rename...</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>导入(&amp;I)...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>正在绘制…</source>
+        <translation>drawing…</translation>
+    </message>
+    <message>
+        <source>没有图片</source>
+        <translation>no picture</translation>
+    </message>
+    <message>
+        <source>我的样式</source>
+        <translation>Own style</translation>
+    </message>
+    <message>
+        <source>自带样式</source>
+        <translation>Shipped style</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>StyleSample</name>
+    <message>
+        <source>热搜词：</source>
+        <translation>Hot:</translation>
+    </message>
+    <message>
+        <source>新品</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>连衣裙</source>
+        <translation>Dresses</translation>
+    </message>
+    <message>
+        <source>包邮</source>
+        <translation>Free shipping</translation>
+    </message>
+</context>
+<context>
     <name>Tfrmsearch</name>
     <message>
         <source>店铺地址：</source>
@@ -1045,6 +1178,18 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>缩放</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>样式库(&amp;G)...</source>
+        <translation>Style &amp;Gallery...</translation>
+    </message>
+    <message>
+        <source>看看每种样式的效果，选一种应用到设计</source>
+        <translation>See how each style looks, and apply one to the design</translation>
+    </message>
+    <message>
+        <source>保存为样式(&amp;Y)...</source>
+        <translation>Save as St&amp;yle...</translation>
     </message>
 </context>
 <context>

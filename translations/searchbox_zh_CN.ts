@@ -387,6 +387,18 @@
         <source>以后再说</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>替换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保留两者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -553,6 +565,45 @@
         <source>%1: %2</source>
         <comment>a field&apos;s caption, then the message about its text</comment>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnStyles</name>
+    <message>
+        <source>样式文件 (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存为样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样式名称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已有名为“%1”的样式。要替换它吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重命名样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新名称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要删除样式“%1”吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你已有名为“%1”的样式。要用导入的样式替换它、两者都保留（导入的改名），还是跳过导入的这一个？</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -855,6 +906,88 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>StyleGallery</name>
+    <message>
+        <source>样式库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方向键选择样式，回车或双击应用到当前设计，Esc 关闭。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存为样式(&amp;S)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重命名(&amp;R)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入(&amp;I)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在绘制…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自带样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StyleSample</name>
+    <message>
+        <source>热搜词：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新品</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连衣裙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>包邮</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tfrmsearch</name>
     <message>
         <source>店铺地址：</source>
@@ -1049,6 +1182,18 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样式库(&amp;G)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>看看每种样式的效果，选一种应用到设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存为样式(&amp;Y)...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

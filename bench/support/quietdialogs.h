@@ -30,6 +30,15 @@ public:
         say(text);
         return RecoveryAnswer::Later;
     }
+    std::optional<QString> askText(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    NameClashAnswer askAboutNameClash(QWidget *, const QString &, const QString &text) override
+    {
+        say(text);
+        return NameClashAnswer::Skip;
+    }
 
 private:
     static void say(const QString &text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }

@@ -75,6 +75,23 @@ public:
         events << QStringLiteral("ask:") + text;
         return next(yesNoAnswers, false);
     }
+    std::optional<QString> askText(
+        QWidget *, const QString &caption, const QString &label, const QString &initial) override
+    {
+        messages.push_back({false, caption, label});
+        events << QStringLiteral("text:") + label;
+        textInitials << initial;
+        const QString answer = next(textAnswers, QString());
+        if (answer.isNull())
+            return std::nullopt;
+        return answer;
+    }
+    NameClashAnswer askAboutNameClash(QWidget *, const QString &caption, const QString &text) override
+    {
+        messages.push_back({false, caption, text});
+        events << QStringLiteral("clash:") + text;
+        return next(nameClashAnswers, NameClashAnswer::Skip);
+    }
 
     RecoveryAnswer askAboutRecovery(QWidget *, const QString &caption, const QString &text) override
     {
@@ -108,6 +125,9 @@ public:
     std::deque<SaveAnswer> saveQuestionAnswers;   // none left: Cancel
     std::deque<ChangedFileAnswer> changedFileAnswers;   // none left: Cancel
     std::deque<bool> yesNoAnswers;   // none left: 否
+    std::deque<QString> textAnswers;   // a null text (QString()) or none left: Cancel
+    QStringList textInitials;   // the text each question started with
+    std::deque<NameClashAnswer> nameClashAnswers;   // none left: 跳过
     QStringList fileFilters;
     std::function<void()> whileErrorShown;   // runs while an error box would be open
     QStringList fileDirectories;
