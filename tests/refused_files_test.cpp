@@ -76,11 +76,11 @@ TEST_F(RefusedDesign, EachWayOfOpeningRefusesAtOnceAndKeepsTheDesign)
     for (const FileKind &k : kinds.all()) {
         if (cannotBeMadeHere(k))
             continue;
-        for (const auto &[way, open] : ways) {
-            SCOPED_TRACE(std::string(k.name) + " by " + way);
+        for (const auto &w : ways) {
+            SCOPED_TRACE(std::string(k.name) + " by " + w.first);
             dialogs.clear();
             EXPECT_TRUE(returnsWithin(
-                RefusalTimeLimit, [&] { open(k.path); }, [&] { kinds.releaseFifos(); }));
+                RefusalTimeLimit, [&] { w.second(k.path); }, [&] { kinds.releaseFifos(); }));
             EXPECT_EQ(dialogs.errors(),
                 QStringList {withFullStop(QStringLiteral("Cannot open design file \"%1\". %2").arg(k.path, k.reason))});
             EXPECT_EQ(window->readSettings(), shown);
