@@ -71,3 +71,37 @@ QString withSeparatorsAsCrLf(QStringView text)
     out.append(text.mid(start));
     return out;
 }
+
+QString withMemoBreaks(const QString &text)
+{
+    const qsizetype n = text.size();
+    const QChar *data = text.constData();
+    qsizetype first = 0;   // the first character that a memo writes otherwise
+    for (; first < n; ++first) {
+        const char16_t u = data[first].unicode();
+        if (u == u'\r' && first + 1 < n && data[first + 1] == u'\n') {
+            ++first;
+            continue;
+        }
+        if (u == u'\r' || u == u'\n' || u == QChar::ParagraphSeparator || u == QChar::LineSeparator)
+            break;
+    }
+    if (first == n)
+        return text;
+    QString out;
+    out.reserve(n + n / 16);
+    out.append(QStringView(text).first(first));
+    qsizetype start = first;
+    for (qsizetype i = first; i < n; ++i) {
+        const char16_t u = data[i].unicode();
+        if (u != u'\r' && u != u'\n' && u != QChar::ParagraphSeparator && u != QChar::LineSeparator)
+            continue;
+        out.append(QStringView(text).sliced(start, i - start));
+        out.append(QLatin1String("\r\n"));
+        if (u == u'\r' && i + 1 < n && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    out.append(QStringView(text).sliced(start));
+    return out;
+}

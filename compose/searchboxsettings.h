@@ -99,6 +99,7 @@ struct SearchBoxSettings {
 struct TextSettingField {
     const char *name;
     QString SearchBoxSettings::*member;
+    bool memo = false;   // a text of several lines, its breaks CR LF (withMemoBreaks)
 };
 struct FlagSettingField {
     const char *name;
@@ -107,6 +108,15 @@ struct FlagSettingField {
 
 std::span<const TextSettingField> textSettingFields();
 std::span<const FlagSettingField> flagSettingFields();
+
+// A field of the table by its name, or nullptr when no field has that name.
+const TextSettingField *textSettingField(QStringView name);
+const FlagSettingField *flagSettingField(QStringView name);
+
+// The design as the window shows it: the memos' line breaks are CR LF (a
+// memo holds nothing else), and with both radio buttons set the hot words go
+// above, as the composer reads them, so rb2 is off. The code is the same.
+SearchBoxSettings asShown(SearchBoxSettings settings);
 
 // The items of the two drop-downs that are read by the position of their text:
 // the shop type cbb1 (professional, Tmall, basic) and the scene cbb2 (the shop
