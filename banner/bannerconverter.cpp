@@ -41,7 +41,7 @@ QString banner(const BannerTemplate &t, const BannerInputs &in, const QString &w
 
 }   // namespace
 
-QString BannerConverter(const BannerInputs &in, QChar separator)
+QString convertToBanner(const BannerInputs &in, QChar separator)
 {
     // All three offsets first, whatever the edition: a bad width, or one of
     // no size, stops here. The code gets periods: the basic offset re-reads

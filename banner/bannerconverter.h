@@ -29,7 +29,7 @@ struct BannerInputs {
 // before anything is produced, and when the width is zero or less, or the
 // height or converted height reads as zero or less (a block of no size shows
 // nothing); such an error names the setting.
-QString BannerConverter(const BannerInputs &inputs, QChar separator = regionalDecimalSeparator());
+QString convertToBanner(const BannerInputs &inputs, QChar separator = regionalDecimalSeparator());
 
 // The converted height once the height field changes from `before` to
 // `height`, given the converted height it showed: a changed height that is not

@@ -46,5 +46,5 @@ QString extractedCode(
     in.width = width;
     in.convertedHeight = convertedHeightAfter(in.height, height, in.convertedHeight);
     in.height = height;
-    return BannerConverter(in);
+    return convertToBanner(in);
 }

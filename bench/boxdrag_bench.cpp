@@ -58,7 +58,7 @@ void BM_DragMove(benchmark::State &state)
     const QString path = QDir(dir.path()).filePath(QStringLiteral("yulan.html"));
     SearchBoxSettings design;
     design.mmozidingyi = shopSign(bytes);
-    writePreviewPage(path, previewPageText(ComposeSearchBoxCode(design)));
+    writePreviewPage(path, previewPageText(composeSearchBoxCode(design)));
 
     QWebEngineView view;
     auto *drag = new PreviewBoxDrag(&view);

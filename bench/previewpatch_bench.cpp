@@ -82,7 +82,7 @@ struct Preview {
     QString changeAndWrite()
     {
         design.edtanniubgs = ++change % 2 ? QStringLiteral("#c40000") : QStringLiteral("#333");
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
+        const QString text = previewPageText(composeSearchBoxCode(design));
         writePreviewPage(path, text);
         return text;
     }

@@ -13,13 +13,6 @@ namespace {
 
 }   // namespace
 
-bool sameText(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    return a.constData() == b.constData() || a == b;
-}
-
 bool sameValue(const FieldValue &a, const FieldValue &b)
 {
     if (a.index() != b.index())
@@ -29,7 +22,8 @@ bool sameValue(const FieldValue &a, const FieldValue &b)
     return std::get<bool>(a) == std::get<bool>(b);
 }
 
-DesignModel::DesignModel(QObject *parent) : QObject(parent), m_saved(m_settings) { }
+DesignModel::DesignModel(QObject *parent) : QObject(parent), m_saved(m_settings)
+{ }
 
 FieldValue DesignModel::value(QStringView key) const
 {

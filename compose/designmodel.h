@@ -125,6 +125,4 @@ private:
     quint64 m_revision = 0;
 };
 
-// Whether two texts are the same: at once when they share their data.
-bool sameText(const QString &a, const QString &b);
 bool sameValue(const FieldValue &a, const FieldValue &b);

@@ -76,6 +76,13 @@ std::span<const FlagSettingField> flagSettingFields()
     return flagFields;
 }
 
+bool sameText(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    return a.constData() == b.constData() || a == b;
+}
+
 const TextSettingField *textSettingField(QStringView name)
 {
     const auto f = std::find_if(

@@ -94,6 +94,10 @@ struct SearchBoxSettings {
     bool operator==(const SearchBoxSettings &) const = default;
 };
 
+// Whether two setting texts are the same: at once when they share their data,
+// as a text handed on unchanged does.
+bool sameText(const QString &a, const QString &b);
+
 // The fields by name, in the order of the window, so that every place that
 // moves settings in or out (the window, the settings file) walks one table.
 struct TextSettingField {

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<QString> bad = firstBadNumber(settings);
     QString code;
     try {
-        code = ComposeSearchBoxCode(settings);
+        code = composeSearchBoxCode(settings);
     } catch (const ConversionError &e) {
         FUZZ_CHECK(bad);
         FUZZ_CHECK(e.message() == *bad);

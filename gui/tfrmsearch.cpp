@@ -522,7 +522,7 @@ const QString &Tfrmsearch::previewPath() const
 
 void Tfrmsearch::composeAndPreview()
 {
-    const QString code = ComposeSearchBoxCode(readSettings());
+    const QString code = composeSearchBoxCode(readSettings());
     m_composedCode = code;
     const QString page = previewPageText(code);
     const QString path = m_previewGuard->writePage(page);
@@ -548,7 +548,7 @@ void Tfrmsearch::refreshLivePreview()
     QString page;
     QString path;
     try {
-        m_composedCode = ComposeSearchBoxCode(readSettings());
+        m_composedCode = composeSearchBoxCode(readSettings());
         page = previewPageText(m_composedCode);
         path = m_previewGuard->writePage(page);
     } catch (const AppError &e) {
@@ -630,7 +630,7 @@ void Tfrmsearch::extractCodeToClipboard()
 {
     // The code copied is the design the window shows now: a design changed
     // since it was last composed is composed and previewed first, as 调试 does.
-    if (!m_composedCode.isEmpty() && ComposeSearchBoxCode(readSettings()) != m_composedCode)
+    if (!m_composedCode.isEmpty() && composeSearchBoxCode(readSettings()) != m_composedCode)
         composeAndPreview();
     extractCode(this, m_composedCode, sceneAt(comboPosition(ui->cbb2)), editionAt(comboPosition(ui->cbb1)),
         ui->edtzdykuan->text(), ui->edtzdygao->text());
@@ -678,7 +678,7 @@ void Tfrmsearch::chooseColour(QLineEdit *field)
     if (!chosen)
         return;   // Cancel leaves the field and the last colour as they were
     m_lastColour = colourValue(*chosen);
-    field->setText(HexColorToHtmlColor(m_lastColour));   // the field shows its colour itself
+    field->setText(htmlColorText(m_lastColour));   // the field shows its colour itself
     m_design->noteChange({});   // a step of its own
 }
 

@@ -117,7 +117,7 @@ TEST_F(BoxOnPreview, DragMovesTheOffsetsByTheDistanceInPagePixelsAtEitherZoom)
     // The composed code has the offsets the drag left.
     child<QAction>("N33")->trigger();
     EXPECT_TRUE(window->composedCode().contains(QStringLiteral("px;left:") + text("edtleft") + QStringLiteral("px;")));
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(window->readSettings()));
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(window->readSettings()));
 }
 
 TEST_F(BoxOnPreview, DragStopsAtTheSliderLimitsAndTheKeysNudgeItThere)

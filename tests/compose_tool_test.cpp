@@ -50,7 +50,7 @@ TEST(ComposeTool, SecondVariantFromAFileMatchesTheComposer)
     s.chk2 = true;
     const ToolRun r = compose({TEST_DATA_DIR "/hotwords-below.json"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, ComposeSearchBoxCode(s).toUtf8());
+    EXPECT_EQ(r.out, composeSearchBoxCode(s).toUtf8());
     EXPECT_EQ(r.out.count("\r\n"), 10);
 }
 
@@ -204,7 +204,7 @@ TEST(ComposeTool, DefaultsRoundTrip)
 
     const ToolRun code = compose({"-"}, defaults.out);
     EXPECT_EQ(code.exitCode, 0);
-    EXPECT_EQ(code.out, ComposeSearchBoxCode(SearchBoxSettings {}).toUtf8());
+    EXPECT_EQ(code.out, composeSearchBoxCode(SearchBoxSettings {}).toUtf8());
 }
 
 SearchBoxSettings customArea(const QString &shopType, const QString &width, const QString &height)
@@ -236,9 +236,9 @@ TEST(ComposeTool, ExtractGivesWhatTheExtractionCopies)
         {customArea("专业版", "750", "400"), {E::Professional, "750", "400", "400", {}, {}}},
     };
     for (Case &c : cases) {
-        const QString code = ComposeSearchBoxCode(c.design);
+        const QString code = composeSearchBoxCode(c.design);
         c.banner.code = code;
-        const QString expected = c.banner.edition ? BannerConverter(c.banner) : code;
+        const QString expected = c.banner.edition ? convertToBanner(c.banner) : code;
         const ToolRun r = compose({"--extract", "-"}, settingsToJson(c.design));
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, expected.toUtf8()) << c.design.cbb1.toStdString() << " " << c.design.edtzdygao.toStdString();
@@ -250,7 +250,7 @@ TEST(ComposeTool, ExtractGivesWhatTheExtractionCopies)
     EXPECT_EQ(fromFile.exitCode, 0);
     EXPECT_EQ(fromFile.out, compose({TEST_DATA_DIR "/hotwords-below.json"}).out);
     const SearchBoxSettings tmall = customArea("天猫版", "950", "150");
-    EXPECT_EQ(compose({"-"}, settingsToJson(tmall)).out, ComposeSearchBoxCode(tmall).toUtf8());
+    EXPECT_EQ(compose({"-"}, settingsToJson(tmall)).out, composeSearchBoxCode(tmall).toUtf8());
 }
 
 TEST(ComposeTool, ExtractReportsTheWindowsErrors)

@@ -96,7 +96,7 @@ TEST_F(ConverterTool, PreviewShowsTheConvertedCodeWithoutScriptsAndCopiesNothing
     BannerInputs inputs;
     inputs.edition = ShopEdition::Basic;
     inputs.code = QStringLiteral("<p>招牌</p><script>document.title='x'</script>");
-    EXPECT_EQ(page.readAll(), previewPageText(BannerConverter(inputs)).toUtf8());
+    EXPECT_EQ(page.readAll(), previewPageText(convertToBanner(inputs)).toUtf8());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
 
     // A second look reuses the window; a bad width is reported, the page stays.

@@ -88,7 +88,7 @@ TEST_F(Converter, ConvertCopiesTheBannerAndKeepsItOnFailure)
     window->setCode(QStringLiteral("ABC"));
     child<QRadioButton>("rb2")->click();
     child<QAbstractButton>("btn1")->click();
-    const QString banner = BannerConverter({ShopEdition::Tmall, "1920", "400", "400", "ABC", ""});
+    const QString banner = convertToBanner({ShopEdition::Tmall, "1920", "400", "400", "ABC", ""});
     EXPECT_EQ(window->output(), banner);
     EXPECT_EQ(clipboardText(), banner);
 
@@ -215,7 +215,7 @@ TEST_F(Extraction, ShopSignCopiesTheCodeUnchanged)
     // no banner's for the shop sign: the design is composed as it is now.
     child<QLineEdit>("edtzdygao")->setText(QStringLiteral("10"));
     extract();
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(window->readSettings()));
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(window->readSettings()));
     EXPECT_EQ(clipboardText(), window->composedCode());
     EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n")));
     EXPECT_EQ(informations(), QStringList {Done});
@@ -231,7 +231,7 @@ TEST_F(Extraction, CustomAreaConvertsForEachEdition)
     for (const auto &[index, edition] : editions) {
         setCombo("cbb1", index);
         extract();
-        EXPECT_EQ(clipboardText(), BannerConverter({edition, "950", "150", "130", code, ""})) << index;
+        EXPECT_EQ(clipboardText(), convertToBanner({edition, "950", "150", "130", code, ""})) << index;
         EXPECT_EQ(informations(), QStringList {Done});
     }
     EXPECT_TRUE(clipboardText().contains(QStringLiteral("left:-200px")));
@@ -240,7 +240,7 @@ TEST_F(Extraction, CustomAreaConvertsForEachEdition)
     // A typed edition selects nothing: the professional conversion applies.
     child<QComboBox>("cbb1")->setEditText(QStringLiteral("旗舰版"));
     extract();
-    EXPECT_EQ(clipboardText(), BannerConverter({ShopEdition::Professional, "950", "150", "130", code, ""}));
+    EXPECT_EQ(clipboardText(), convertToBanner({ShopEdition::Professional, "950", "150", "130", code, ""}));
 
     setCombo("cbb1", 1);
     extract();
@@ -256,9 +256,9 @@ TEST_F(Extraction, ConvertedHeightFollowsTheCustomAreaHeight)
         child<QLineEdit>("edtzdygao")->setText(height);
         extract();
         // The height is the box's too: the design as it is now is composed first.
-        EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(window->readSettings()));
+        EXPECT_EQ(window->composedCode(), composeSearchBoxCode(window->readSettings()));
         EXPECT_EQ(clipboardText(),
-            BannerConverter({ShopEdition::Professional, "950", height, converted, window->composedCode(), ""}))
+            convertToBanner({ShopEdition::Professional, "950", height, converted, window->composedCode(), ""}))
             << height.toStdString();
     }
     // With no height there is no box to copy: the error is said, nothing copied.

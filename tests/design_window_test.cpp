@@ -266,7 +266,7 @@ TEST_F(DesignWindow, OpeningShowsTheDesignAsItIs)
     shown.rb1 = true;
     shown.mmoreci = QStringLiteral("a\r\nb\r\nc");
     EXPECT_EQ(window->readSettings(), shown);
-    EXPECT_EQ(ComposeSearchBoxCode(shown), ComposeSearchBoxCode(readDesignFile(work.file("hand.json"))));
+    EXPECT_EQ(composeSearchBoxCode(shown), composeSearchBoxCode(readDesignFile(work.file("hand.json"))));
     EXPECT_EQ(title(), caption + QStringLiteral(" - hand.json"));
 }
 
@@ -529,8 +529,8 @@ TEST_F(DesignWindow, ExtractCopiesTheDesignShownNow)
     open(work.file("b.json"));
     child<QAbstractButton>("btntiqu")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(b));
-    EXPECT_EQ(fileBytes(window->previewPath()), previewPageText(ComposeSearchBoxCode(b)).toUtf8());
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(b));
+    EXPECT_EQ(fileBytes(window->previewPath()), previewPageText(composeSearchBoxCode(b)).toUtf8());
     EXPECT_EQ(dialogs.events, QStringList {QStringLiteral("message:代码调试并提取完毕，放置到店铺自定义源码区中吧！")});
 
     // Unchanged since it was composed: the preview is not written again.
@@ -538,7 +538,7 @@ TEST_F(DesignWindow, ExtractCopiesTheDesignShownNow)
     child<QAbstractButton>("btntiqu")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
     EXPECT_FALSE(QFile::exists(window->previewPath()));
-    EXPECT_NE(previewOfA, previewPageText(ComposeSearchBoxCode(b)).toUtf8());
+    EXPECT_NE(previewOfA, previewPageText(composeSearchBoxCode(b)).toUtf8());
 }
 
 // Line and paragraph separators, lone line breaks and the text engine's frame
@@ -610,7 +610,7 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
 {
     window->show();
     child<QCheckBox>("chkshishi")->click();   // shows the design at once
-    EXPECT_EQ(page(), (PreviewNotice + ComposeSearchBoxCode(SearchBoxSettings {})).toUtf8());
+    EXPECT_EQ(page(), (PreviewNotice + composeSearchBoxCode(SearchBoxSettings {})).toUtf8());
     EXPECT_TRUE(QTest::qWaitFor([&] { return showsPreviewFile(); }, 20000));
 
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
@@ -618,14 +618,14 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
     ASSERT_TRUE(pageShows(QStringLiteral("value=\"找\"")));
     SearchBoxSettings expected;
     expected.edtanniuzi = QStringLiteral("找");
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(expected));
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(expected));
 
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("4x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !statusLine().isEmpty(); }, 10000));
     EXPECT_EQ(statusLine(), QStringLiteral("高度: '4x' is not a valid integer value."));   // the field's caption first
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(page(), previewPageText(ComposeSearchBoxCode(expected)).toUtf8());
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(expected));
+    EXPECT_EQ(page(), previewPageText(composeSearchBoxCode(expected)).toUtf8());
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(expected));
 
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("48"));
     ASSERT_TRUE(pageShows(QStringLiteral("height:48px")));

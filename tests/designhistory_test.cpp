@@ -19,7 +19,10 @@ public:
     {
         model.setText(QLatin1String(key), text, ChangeOrigin::typing(QLatin1String(key)));
     }
-    void typeSuffix(const char *key, const QString &suffix) { type(key, model.text(QString::fromLatin1(key)) + suffix); }
+    void typeSuffix(const char *key, const QString &suffix)
+    {
+        type(key, model.text(QString::fromLatin1(key)) + suffix);
+    }
     int steps() { return history.stack()->count(); }
 
     DesignModel model;
@@ -56,8 +59,8 @@ TEST_F(History, EachKindOfStepIsUndoneAndRedoneWholeWithTheTitlesStar)
         {"a slider until released",
             [](History &h) {
                 for (int top = 1; top <= 5; ++top)
-                    h.model.setText(
-                        QStringLiteral("edttop"), QString::number(top), ChangeOrigin::typing(QStringLiteral("trckbrtop")));
+                    h.model.setText(QStringLiteral("edttop"), QString::number(top),
+                        ChangeOrigin::typing(QStringLiteral("trckbrtop")));
                 h.history.endBurst();
             },
             1},

@@ -24,8 +24,8 @@ protected:
     Model()
     {
         QObject::connect(&model, &DesignModel::fieldChanged, [this](const QString &key) { fieldSignals << key; });
-        QObject::connect(&model, &DesignModel::changed,
-            [this](const QList<FieldChange> &changes, const ChangeOrigin &origin) {
+        QObject::connect(
+            &model, &DesignModel::changed, [this](const QList<FieldChange> &changes, const ChangeOrigin &origin) {
                 changeSignals << keysOf(changes).join(u',');
                 lastChanges = changes;
                 lastOrigin = origin;
@@ -48,7 +48,8 @@ protected:
 TEST_F(Model, EachChangeNamesTheFieldsItChangedOnceWithTheirValues)
 {
     EXPECT_EQ(model.settings(), SearchBoxSettings {});
-    model.setText(QStringLiteral("edtanniuzi"), QStringLiteral("找"), ChangeOrigin::typing(QStringLiteral("edtanniuzi")));
+    model.setText(
+        QStringLiteral("edtanniuzi"), QStringLiteral("找"), ChangeOrigin::typing(QStringLiteral("edtanniuzi")));
     EXPECT_EQ(fieldSignals, QStringList {"edtanniuzi"});
     EXPECT_EQ(changeSignals, QStringList {"edtanniuzi"});
     ASSERT_EQ(lastChanges.size(), 1);

@@ -99,7 +99,7 @@ TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
 
     SearchBoxSettings expected;
     expected.rb2 = expected.chk2 = true;
-    const QString code = ComposeSearchBoxCode(expected);
+    const QString code = composeSearchBoxCode(expected);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(window->composedCode(), code);
     // A name of the window's own, where yulan.html would be.
@@ -118,7 +118,7 @@ TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
     compose();
     expected.edtanniuzi = QStringLiteral("找");
     EXPECT_EQ(page(), first);
-    EXPECT_EQ(pageBytes(), (PreviewNotice + ComposeSearchBoxCode(expected)).toUtf8());
+    EXPECT_EQ(pageBytes(), (PreviewNotice + composeSearchBoxCode(expected)).toUtf8());
 }
 
 TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
@@ -209,7 +209,7 @@ TEST_F(MainWindow, PreviewThatCannotBeWrittenKeepsTheCodeAndTheView)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(taken)))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(SearchBoxSettings {}));
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(SearchBoxSettings {}));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
     EXPECT_EQ(QDir(work->path()).entryList(QDir::Files), QStringList {"search.db"});   // no leftovers
 }

@@ -146,7 +146,7 @@ TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
     const QString defaultTag = R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc">)";
     const QString defaultOverlay =
         R"(<div style="height:80px;overflow:hidden;position:relative;top:-150px;left:0px;">)";
-    const QString earlierCode = ComposeSearchBoxCode(SearchBoxSettings {});
+    const QString earlierCode = composeSearchBoxCode(SearchBoxSettings {});
     const PartsCase cases[] = {
         {"defaults", [](SearchBoxSettings &) {}, defaultTag, defaultOverlay},
         {"sizes and offsets as typed",
@@ -176,7 +176,7 @@ TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
         SCOPED_TRACE(c.name);
         SearchBoxSettings s;
         c.change(s);
-        const QString page = previewPageText(ComposeSearchBoxCode(s));
+        const QString page = previewPageText(composeSearchBoxCode(s));
         const auto parts = previewPageParts(page);
         ASSERT_TRUE(parts);
         EXPECT_EQ(parts->customAreaBegin, PreviewNotice.size());
@@ -189,7 +189,7 @@ TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
 
 TEST(PreviewPageParts, NothingForOtherTexts)
 {
-    const QString code = ComposeSearchBoxCode(SearchBoxSettings {});
+    const QString code = composeSearchBoxCode(SearchBoxSettings {});
     const QString page = previewPageText(code);
     const qsizetype overlay = page.lastIndexOf(QStringLiteral("</div><div style=\"height:"));
     ASSERT_GT(overlay, 0);

@@ -90,7 +90,7 @@ protected:
     // loaded page was patched (false: the file was loaded).
     bool show(const SearchBoxSettings &design)
     {
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
+        const QString text = previewPageText(composeSearchBoxCode(design));
         writePreviewPage(path, text);
         QSignalSpy updated(&patcher, &PreviewPatcher::updated);
         patcher.show(text, path);
@@ -196,7 +196,7 @@ TEST_F(PreviewPatchTest, ChangesInARowPatchAndTheLastOneShows)
     QSignalSpy updated(&patcher, &PreviewPatcher::updated);
     for (const char *colour : {"#111", "#222", "#333"}) {
         design.edtanniubgs = colour;
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
+        const QString text = previewPageText(composeSearchBoxCode(design));
         writePreviewPage(path, text);
         patcher.show(text, path);
     }
@@ -229,7 +229,7 @@ TEST_F(PreviewPatchTest, LoadDuringAPatchEndsOnTheNewestPage)
     int colour = 0;
     auto nextPage = [&] {
         design.edtanniubgs = QStringLiteral("#%1").arg(++colour * 111);
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
+        const QString text = previewPageText(composeSearchBoxCode(design));
         writePreviewPage(path, text);
         return text;
     };
@@ -272,7 +272,7 @@ TEST_F(PreviewPatchTest, PatchWithoutAnAnswerKeepsNoPageWaiting)
     QSignalSpy updated(&patcher, &PreviewPatcher::updated);
     for (const char *colour : {"#111", "#222"}) {
         design.edtanniubgs = colour;
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
+        const QString text = previewPageText(composeSearchBoxCode(design));
         writePreviewPage(path, text);
         patcher.show(text, path);   // the first patches, the second waits for it
     }
@@ -291,7 +291,7 @@ TEST_F(PreviewPatchTest, LoadAlwaysLoadsAndLaterChangesPatch)
     SearchBoxSettings design = baseDesign();
     EXPECT_FALSE(show(design));
     design.edtanniubgs = "#c40000";
-    const QString text = previewPageText(ComposeSearchBoxCode(design));
+    const QString text = previewPageText(composeSearchBoxCode(design));
     writePreviewPage(path, text);
     QSignalSpy updated(&patcher, &PreviewPatcher::updated);
     patcher.load(text, path);
@@ -398,7 +398,7 @@ TEST(PreviewReloadLog, EachLoadSaysWhyWhenAskedFor)
     PreviewPatcher patcher(&view);
     SearchBoxSettings design = baseDesign();
     auto show = [&] {
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
+        const QString text = previewPageText(composeSearchBoxCode(design));
         writePreviewPage(path, text);
         QSignalSpy updated(&patcher, &PreviewPatcher::updated);
         patcher.show(text, path);

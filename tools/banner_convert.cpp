@@ -100,7 +100,7 @@ int run()
                                ? parser.value(converted)
                                : convertedHeightAfter(in.height, parser.value(height), in.convertedHeight);
         in.height = parser.value(height);
-        writeStdout(BannerConverter(in).toUtf8());
+        writeStdout(convertToBanner(in).toUtf8());
     } catch (const SizeError &e) {
         writeStderr(withFullStop(e.message()));
         return 2;

@@ -102,7 +102,7 @@ QString Tfrmtonglan3::convertedCode() const
     in.code = memoText(ui->mmo1);
     in.previousOutput = m_output;
     try {
-        return BannerConverter(in);
+        return convertToBanner(in);
     } catch (const SizeError &e) {
         const QString name = e.name();
         const QLineEdit *field = name == QLatin1String(SizeNames::Height)          ? ui->edt2

@@ -133,9 +133,8 @@ void DesignHistory::record(const QList<FieldChange> &changes, const ChangeOrigin
     if (continuesLastStep(origin)) {
         lastStep()->absorb(changes, m_clock.elapsed());
     } else {
-        m_stack.push(new Step(this,
-            std::make_shared<StepData>(
-                StepData {changes, origin.kind, origin.source, origin.name, m_clock.elapsed()})));
+        m_stack.push(new Step(this, std::make_shared<StepData>(StepData {
+                                        changes, origin.kind, origin.source, origin.name, m_clock.elapsed()})));
     }
     m_burstOpen = origin.kind == ChangeOrigin::Kind::Typing || origin.kind == ChangeOrigin::Kind::Nudge;
     keepWithinLimit();
