@@ -6,6 +6,7 @@
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/shown.h"
 #include "tests/support/pagescript.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"
@@ -117,7 +118,7 @@ TEST_F(BoxOnPreview, DragMovesTheOffsetsByTheDistanceInPagePixelsAtEitherZoom)
     // The composed code has the offsets the drag left.
     child<QAction>("N33")->trigger();
     EXPECT_TRUE(window->composedCode().contains(QStringLiteral("px;left:") + text("edtleft") + QStringLiteral("px;")));
-    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(window->readSettings()));
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(shownDesign(window.get())));
 }
 
 TEST_F(BoxOnPreview, DragStopsAtTheSliderLimitsAndTheKeysNudgeItThere)

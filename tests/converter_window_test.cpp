@@ -3,6 +3,7 @@
 #include "banner/bannerconverter.h"
 #include "compose/composer.h"
 #include "tests/support/children.h"
+#include "tests/support/shown.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"
@@ -215,7 +216,7 @@ TEST_F(Extraction, ShopSignCopiesTheCodeUnchanged)
     // no banner's for the shop sign: the design is composed as it is now.
     child<QLineEdit>("edtzdygao")->setText(QStringLiteral("10"));
     extract();
-    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(window->readSettings()));
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(shownDesign(window.get())));
     EXPECT_EQ(clipboardText(), window->composedCode());
     EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n")));
     EXPECT_EQ(informations(), QStringList {Done});
@@ -256,7 +257,7 @@ TEST_F(Extraction, ConvertedHeightFollowsTheCustomAreaHeight)
         child<QLineEdit>("edtzdygao")->setText(height);
         extract();
         // The height is the box's too: the design as it is now is composed first.
-        EXPECT_EQ(window->composedCode(), composeSearchBoxCode(window->readSettings()));
+        EXPECT_EQ(window->composedCode(), composeSearchBoxCode(shownDesign(window.get())));
         EXPECT_EQ(clipboardText(),
             convertToBanner({ShopEdition::Professional, "950", height, converted, window->composedCode(), ""}))
             << height.toStdString();

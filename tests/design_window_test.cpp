@@ -10,6 +10,7 @@
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/shown.h"
 #include "tests/support/files.h"
 #include "tests/support/pagescript.h"
 #include "tests/support/qtprinters.h"
@@ -124,7 +125,7 @@ TEST_F(DesignWindow, MenuOffersTheDesignCommands)
 TEST_F(DesignWindow, SavedOpenedAndSavedAgainIsTheSameFile)
 {
     editDesign();
-    const SearchBoxSettings design = window->readSettings();
+    const SearchBoxSettings design = shownDesign(window.get());
     trigger("N12");   // 保存 without a file asks where; cancelled, nothing is written
     EXPECT_EQ(dialogs.suggestedFiles, QStringList {QDir::homePath() + QStringLiteral("/搜索框.json")});
     EXPECT_EQ(window->designPath(), QString());
@@ -140,7 +141,7 @@ TEST_F(DesignWindow, SavedOpenedAndSavedAgainIsTheSameFile)
     window = std::make_unique<Tfrmsearch>();
     open(first);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window->readSettings(), design);
+    EXPECT_EQ(shownDesign(window.get()), design);
     EXPECT_EQ(title(), caption + QStringLiteral(" - 店招.json"));
     putFile(first, "overwritten");   // by someone else: the save asks first
     dialogs.changedFileAnswers.push_back(Dialogs::ChangedFileAnswer::Overwrite);
@@ -197,7 +198,7 @@ TEST_F(DesignWindow, TitleMarksADesignThatDiffersFromItsFile)
 
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
     trigger("N10");   // 新建: the defaults, and no file
-    EXPECT_EQ(window->readSettings(), SearchBoxSettings {});
+    EXPECT_EQ(shownDesign(window.get()), SearchBoxSettings {});
     EXPECT_EQ(title(), caption + QStringLiteral(" - 未命名"));
     EXPECT_EQ(window->designPath(), QString());
 }
@@ -208,7 +209,7 @@ TEST_F(DesignWindow, OpeningABadFileChangesNoSetting)
     saveAs(work.file("mine.json"));
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("unsaved"));
     settle();
-    const SearchBoxSettings before = window->readSettings();
+    const SearchBoxSettings before = shownDesign(window.get());
     const QString titleBefore = title();
     const QStringList recentBefore = recentEntries();
 
@@ -233,7 +234,7 @@ TEST_F(DesignWindow, OpeningABadFileChangesNoSetting)
         EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot open design file \"%1\". ").arg(path)));
         EXPECT_TRUE(dialogs.errors()[0].contains(c.problem)) << dialogs.errors()[0].toStdString();
         settle();
-        EXPECT_EQ(window->readSettings(), before) << c.name;
+        EXPECT_EQ(shownDesign(window.get()), before) << c.name;
         EXPECT_EQ(window->designPath(), work.file("mine.json"));
         EXPECT_EQ(title(), titleBefore);
         EXPECT_EQ(recentEntries(), recentBefore);
@@ -253,7 +254,7 @@ TEST_F(DesignWindow, OpeningShowsTheDesignAsItIs)
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);   // the radio button may go
     open(work.file("d.json"));
     EXPECT_EQ(dialogs.events, QStringList {QStringLiteral("ask:设计“未命名”已修改，是否保存？")});
-    EXPECT_EQ(window->readSettings(), design);
+    EXPECT_EQ(shownDesign(window.get()), design);
     EXPECT_FALSE(child<QAbstractButton>("rb1")->isChecked());
     EXPECT_FALSE(child<QAbstractButton>("rb2")->isChecked());
 
@@ -265,7 +266,7 @@ TEST_F(DesignWindow, OpeningShowsTheDesignAsItIs)
     SearchBoxSettings shown;
     shown.rb1 = true;
     shown.mmoreci = QStringLiteral("a\r\nb\r\nc");
-    EXPECT_EQ(window->readSettings(), shown);
+    EXPECT_EQ(shownDesign(window.get()), shown);
     EXPECT_EQ(composeSearchBoxCode(shown), composeSearchBoxCode(readDesignFile(work.file("hand.json"))));
     EXPECT_EQ(title(), caption + QStringLiteral(" - hand.json"));
 }
@@ -318,7 +319,7 @@ TEST_F(DesignWindow, CloseAsksBeforeAChangedDesignIsLost)
         }
         EXPECT_EQ(window->isVisible(), !c.closes) << c.name;
         if (!c.closes) {
-            EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("changed")) << c.name;
+            EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("changed")) << c.name;
         }
         dialogs.saveAnswers.clear();
     }
@@ -333,7 +334,7 @@ TEST_F(DesignWindow, CloseAsksBeforeAChangedDesignIsLost)
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot create file")));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("changed"));
+    EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("changed"));
 }
 
 TEST_F(DesignWindow, NewAndOpenAskBeforeChangesAreLost)
@@ -344,15 +345,15 @@ TEST_F(DesignWindow, NewAndOpenAskBeforeChangesAreLost)
 
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Cancel);
     trigger("N10");
-    EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("changed"));
+    EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("changed"));
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Cancel);
     open(work.file("a.json"));
-    EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("changed"));
+    EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("changed"));
     EXPECT_EQ(dialogs.fileFilters.size(), 1);   // only the Save As dialog: Cancel asked for no file
 
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
     trigger("N10");
-    EXPECT_EQ(window->readSettings(), SearchBoxSettings {});
+    EXPECT_EQ(shownDesign(window.get()), SearchBoxSettings {});
     EXPECT_EQ(readDesignFile(work.file("a.json")), SearchBoxSettings {});
     EXPECT_EQ(dialogs.events.filter(QStringLiteral("ask:")).size(), 3);
 }
@@ -401,7 +402,7 @@ TEST_F(DesignWindow, ADesignWithoutAFileIsAskedForBeforeItIsReplaced)
             run();
             ASSERT_FALSE(dialogs.events.isEmpty());
             EXPECT_EQ(dialogs.events.first(), QStringLiteral("ask:设计“未命名”已修改，是否保存？"));
-            EXPECT_EQ(window->readSettings().edtanniuzi == u"changed", !a.replaced);
+            EXPECT_EQ(shownDesign(window.get()).edtanniuzi == u"changed", !a.replaced);
             EXPECT_EQ(QFile::exists(saved), a.savedAs);
             if (a.savedAs) {
                 EXPECT_EQ(readDesignFile(saved).edtanniuzi, QStringLiteral("changed"));
@@ -451,7 +452,7 @@ TEST_F(DesignWindow, SavingOverAFileChangedElsewhereAsksFirst)
         EXPECT_EQ(readDesignFile(shared).edtanniuzi, QString::fromUtf8(c.overwrites ? "mine" : "theirs"));
         EXPECT_EQ(QFile::exists(elsewhere), c.savesElsewhere);
         EXPECT_EQ(window->designPath(), c.savesElsewhere ? elsewhere : shared);
-        EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("mine"));
+        EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("mine"));
         EXPECT_TRUE(dialogs.errors().isEmpty());
     }
 
@@ -483,7 +484,7 @@ TEST_F(DesignWindow, RecentDesignsAreKeptMostRecentFirst)
     EXPECT_TRUE(child<QMenu>("N14")->menuAction()->isEnabled());
     child<QMenu>("N14")->actions().at(2)->trigger();
     EXPECT_EQ(window->designPath(), work.file("d6.json"));
-    EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("6"));
+    EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("6"));
     EXPECT_TRUE(recentEntries().first().endsWith(QStringLiteral("/d6.json")));
     EXPECT_EQ(recentEntries().size(), 8);
     EXPECT_EQ(dialogs.fileDirectories, QStringList {});

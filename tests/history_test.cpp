@@ -7,6 +7,7 @@
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/shown.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"
@@ -67,7 +68,12 @@ TEST_F(History, EachKindOfStepIsUndoneAndRedoneWhole)
                     QTest::keyClick(slider, Qt::Key_Right);
             }},
         {"a drag on the preview",
-            [&] { child<QWebEngineView>("ewbcr2")->findChild<PreviewBoxDrag *>()->moveTo(30, 40); }},
+            [&] {
+                // The drag comes once the start page has loaded.
+                auto *view = child<QWebEngineView>("ewbcr2");
+                ASSERT_TRUE(QTest::qWaitFor([&] { return view->findChild<PreviewBoxDrag *>() != nullptr; }, 30000));
+                view->findChild<PreviewBoxDrag *>()->moveTo(30, 40);
+            }},
         {"a colour chosen",
             [&] {
                 dialogs.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
@@ -86,21 +92,21 @@ TEST_F(History, EachKindOfStepIsUndoneAndRedoneWhole)
         // Each starts from a design changed by an earlier step, with its own title.
         typeInto("edtwenbenzi", QStringLiteral("x"));
         settle();
-        const SearchBoxSettings before = window->readSettings();
+        const SearchBoxSettings before = shownDesign(window.get());
         const bool modifiedBefore = window->isWindowModified();
         step.make();
         settle();
-        const SearchBoxSettings after = window->readSettings();
+        const SearchBoxSettings after = shownDesign(window.get());
         const bool modifiedAfter = window->isWindowModified();
         ASSERT_NE(after, before);
 
         trigger("N31");   // 撤销
         settle();
-        EXPECT_EQ(window->readSettings(), before);
+        EXPECT_EQ(shownDesign(window.get()), before);
         EXPECT_EQ(window->isWindowModified(), modifiedBefore);
         trigger("N32");   // 重做
         settle();
-        EXPECT_EQ(window->readSettings(), after);
+        EXPECT_EQ(shownDesign(window.get()), after);
         EXPECT_EQ(window->isWindowModified(), modifiedAfter);
     }
 }

@@ -8,6 +8,7 @@
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/shown.h"
 #include "tests/support/files.h"
 #include "tests/support/qtprinters.h"
 
@@ -56,7 +57,7 @@ protected:
 TEST_F(MainWindow, StartsWithEveryDefault)
 {
     create();
-    EXPECT_EQ(window->readSettings(), SearchBoxSettings {});
+    EXPECT_EQ(shownDesign(window.get()), SearchBoxSettings {});
     EXPECT_EQ(window->composedCode(), QString());
     EXPECT_TRUE(dialogs.messages.empty());
 
@@ -295,7 +296,7 @@ TEST_F(MainWindow, MemosKeepEveryCharacterAndUseCrLf)
     create();
     const QString html = QStringLiteral("<p>a\u00A0b</p>\r\n<p>c</p>");
     child<QPlainTextEdit>("mmozidingyi")->setPlainText(QStringLiteral("<p>a\u00A0b</p>\n<p>c</p>"));
-    EXPECT_EQ(window->readSettings().mmozidingyi, html);
+    EXPECT_EQ(shownDesign(window.get()).mmozidingyi, html);
     compose();
     EXPECT_TRUE(window->composedCode().contains(html + QStringLiteral("</div>")))
         << window->composedCode().toStdString();

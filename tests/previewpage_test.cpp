@@ -201,4 +201,24 @@ TEST(PreviewPageParts, NothingForOtherTexts)
     }
 }
 
+// A page written from the code's parts, a piece at a time, is the page of
+// the whole code byte for byte: a surrogate pair split by a piece's end, an
+// unpaired surrogate, a code without a box.
+TEST_F(PreviewPage, WrittenFromThePartsIsThePageOfTheWholeCode)
+{
+    std::vector<SearchBoxSettings> designs(4);
+    designs[0].mmozidingyi = QString((1 << 20) - 1, u'a') + QStringLiteral("😀 and more\r\n");
+    designs[1].mmozidingyi = QStringLiteral("lone ") + QChar(0xD83D) + QStringLiteral("\r\nend ") + QChar(0xDE00);
+    designs[1].edtanniuzi = QChar(0xDC00);
+    designs[2].mmozidingyi = QStringLiteral("cut") + QChar(u'\0') + QStringLiteral("off");
+    designs[3].edtzdygao = QStringLiteral("x");
+    SearchBoxComposer composer;
+    for (size_t i = 0; i < designs.size(); ++i) {
+        const SearchBoxCode code = i == 3 ? composer.composeCustomArea(designs[i]) : composer.compose(designs[i]);
+        writePreviewPage(page, code);
+        EXPECT_EQ(pageBytes(), previewPageText(code.text()).toUtf8()) << i;
+    }
+    EXPECT_EQ(filesInFolder(), QStringList {"yulan.html"});
+}
+
 }   // namespace

@@ -1,0 +1,176 @@
+#include "gui/design/fieldbindings.h"
+
+#include "gui/apptitle.h"
+#include "gui/controls/controltext.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <limits>
+
+namespace {
+
+// Runs the function with m_writing set, restoring it after.
+template<typename F> void whileWriting(bool &writing, F f)
+{
+    const bool was = std::exchange(writing, true);
+    f();
+    writing = was;
+}
+
+}   // namespace
+
+FieldBindings::FieldBindings(QWidget *window, DesignModel *model) : QObject(window), m_window(window), m_model(model)
+{
+    for (const TextSettingField &f : textSettingFields()) {
+        const QString key = QLatin1String(f.name);
+        auto *control = window->findChild<QWidget *>(key);
+        if (!control)
+            qFatal("the window has no control for the field %s", f.name);
+        bindText(key, control);
+    }
+    for (const FlagSettingField &f : flagSettingFields()) {
+        const QString key = QLatin1String(f.name);
+        auto *button = window->findChild<QAbstractButton *>(key);
+        if (!button)
+            qFatal("the window has no button for the field %s", f.name);
+        bindFlag(key, button);
+    }
+    connect(model, &DesignModel::fieldChanged, this, &FieldBindings::showField);
+    for (const QString &key : m_controls.keys())
+        showField(key);
+}
+
+QWidget *FieldBindings::control(const QString &key) const
+{
+    return m_controls.value(key);
+}
+
+void FieldBindings::focusField(const QString &key)
+{
+    QWidget *field = control(key);
+    if (!field)
+        return;
+    // Each settings tab that holds the control is brought forward, innermost last.
+    QList<QPair<QTabWidget *, QWidget *>> tabs;
+    for (QWidget *w = field; w && w != m_window; w = w->parentWidget()) {
+        if (auto *tabWidget = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            tabs.prepend({tabWidget, w});
+    }
+    for (const auto &[tabWidget, page] : tabs) {
+        if (tabWidget->indexOf(page) >= 0)
+            tabWidget->setCurrentWidget(page);
+    }
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+void FieldBindings::setTextHandler(const QString &key, std::function<void(const QString &)> handler)
+{
+    m_handlers.insert(key, std::move(handler));
+}
+
+void FieldBindings::bindText(const QString &key, QWidget *control)
+{
+    m_controls.insert(key, control);
+    if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        // A design may hold a longer text than an edit field takes by default.
+        combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+        connect(combo, &QComboBox::currentTextChanged, this, [this, key](const QString &text) { controlChanged(key, text); });
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        connect(edit, &QLineEdit::textChanged, this, [this, key](const QString &text) { controlChanged(key, text); });
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, key, memo] {
+            if (m_writing)
+                return;
+            const QString text = memoText(memo);
+            m_memoTexts.insert(key, text);
+            controlChanged(key, text);
+        });
+    } else {
+        qFatal("the control of the field %s holds no text", qPrintable(key));
+    }
+}
+
+void FieldBindings::bindFlag(const QString &key, QAbstractButton *button)
+{
+    m_controls.insert(key, button);
+    const bool hotWordPlace = key == u"rb1" || key == u"rb2";
+    connect(button, &QAbstractButton::toggled, this, [this, key, button, hotWordPlace] {
+        if (m_writing)
+            return;
+        guarded(m_window, [&] {
+            if (hotWordPlace) {
+                // The first of the pair's two toggles already shows both states.
+                m_model->apply({{QStringLiteral("rb1"), qobject_cast<QAbstractButton *>(control(QStringLiteral("rb1")))->isChecked()},
+                                   {QStringLiteral("rb2"), qobject_cast<QAbstractButton *>(control(QStringLiteral("rb2")))->isChecked()}},
+                    ChangeOrigin::step());
+            } else {
+                m_model->setFlag(key, button->isChecked(), ChangeOrigin::step());
+            }
+        });
+    });
+}
+
+void FieldBindings::controlChanged(const QString &key, const QString &text)
+{
+    if (m_writing || sameText(text, m_model->text(key)))
+        return;
+    guarded(m_window, [&] {
+        if (const auto handler = m_handlers.find(key); handler != m_handlers.end())
+            (*handler)(text);
+        else
+            m_model->setText(key, text, ChangeOrigin::typing(key));
+    });
+}
+
+void FieldBindings::showField(const QString &key)
+{
+    QWidget *field = control(key);
+    if (!field)
+        return;
+    if (key == u"rb1" || key == u"rb2") {
+        showHotWordPlace();
+        return;
+    }
+    whileWriting(m_writing, [&] {
+        if (auto *button = qobject_cast<QAbstractButton *>(field)) {
+            button->setChecked(m_model->flag(key));
+            return;
+        }
+        const QString &text = m_model->text(key);
+        if (auto *combo = qobject_cast<QComboBox *>(field)) {
+            // A drop-down keeps the item position it has and shows the text.
+            if (!sameText(combo->currentText(), text))
+                combo->setEditText(text);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+            if (!sameText(edit->text(), text))
+                edit->setText(text);
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(field)) {
+            const auto shown = m_memoTexts.constFind(key);
+            if (shown == m_memoTexts.cend() || !sameText(*shown, text)) {
+                setMemoText(memo, text);
+                m_memoTexts.insert(key, text);
+            }
+        }
+    });
+}
+
+void FieldBindings::showHotWordPlace()
+{
+    // A design may select neither radio button, the state at start that no
+    // click brings back; the model never holds both.
+    auto *rb1 = qobject_cast<QAbstractButton *>(control(QStringLiteral("rb1")));
+    auto *rb2 = qobject_cast<QAbstractButton *>(control(QStringLiteral("rb2")));
+    whileWriting(m_writing, [&] {
+        for (QAbstractButton *rb : {rb1, rb2})
+            rb->setAutoExclusive(false);
+        rb1->setChecked(m_model->flag(QStringLiteral("rb1")));
+        rb2->setChecked(m_model->flag(QStringLiteral("rb2")));
+        for (QAbstractButton *rb : {rb1, rb2})
+            rb->setAutoExclusive(true);
+    });
+}
