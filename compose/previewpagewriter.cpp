@@ -3,7 +3,8 @@
 #include "base/errors.h"
 #include "compose/previewpage.h"
 
-PreviewPageWriter::PreviewPageWriter(QObject *parent) : QObject(parent) { }
+PreviewPageWriter::PreviewPageWriter(QObject *parent) : QObject(parent)
+{ }
 
 PreviewPageWriter::~PreviewPageWriter()
 {
@@ -100,7 +101,8 @@ void PreviewPageWriter::write(const Job &job)
             const std::lock_guard lock(m_mutex);
             m_lastWritten = std::max(m_lastWritten, job.page);
         }
-        QMetaObject::invokeMethod(this, [this, page = job.page] { Q_EMIT written(page); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, page = job.page] { Q_EMIT written(page); }, Qt::QueuedConnection);
     } else {
         QMetaObject::invokeMethod(
             this, [this, page = job.page, failure] { Q_EMIT failed(page, failure); }, Qt::QueuedConnection);

@@ -4,6 +4,9 @@
 #include "compose/searchboxsettings.h"
 
 #include <QByteArray>
+#include <QStringView>
+
+class QIODevice;
 #include <QJsonParseError>
 
 // A settings file is a JSON object whose keys are setting names; values are
@@ -22,3 +25,12 @@ QString jsonProblem(QJsonParseError::ParseError error);
 
 // The settings as an indented JSON object, in the order of the window.
 QByteArray settingsToJson(const SearchBoxSettings &settings);
+
+// Writes settingsToJson(settings) to the device piece by piece, so that a
+// large custom HTML is never copied whole; false when a write failed.
+bool writeSettingsJson(QIODevice &out, const SearchBoxSettings &settings);
+
+// Appends the text as a JSON string, quotes included, as Qt's JSON writer
+// writes it: UTF-8, with \", \\, \b, \f, \n, \r, \t and \u00XX for the
+// other control characters, and an unpaired surrogate as \uXXXX.
+void appendJsonString(QByteArray &out, QStringView text);

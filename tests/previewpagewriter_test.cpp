@@ -48,7 +48,8 @@ TEST_F(Writer, TheFileEndsWithTheNewestPageGiven)
     EXPECT_EQ(last, 20u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return writer.lastWritten() == last; }, 10000));
     EXPECT_EQ(pageBytes(), pageOf(code(20)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !written.isEmpty() && written.last().at(0).toULongLong() == last; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !written.isEmpty() && written.last().at(0).toULongLong() == last; }, 10000));
     // Pages written in turn are numbered in turn; superseded ones are never reported.
     quint64 previous = 0;
     for (const QList<QVariant> &signal : written) {
@@ -81,7 +82,7 @@ TEST_F(Writer, AfterStopTheFileChangesNoMore)
     QTest::qWait(200);
     EXPECT_FALSE(QFile::exists(page));
     EXPECT_TRUE(stopped == pageOf(code(0)) || stopped == pageOf(code(1)) || stopped == pageOf(code(2))
-        || stopped == pageOf(code(3)));
+                || stopped == pageOf(code(3)));
 
     // A failure is reported with the page's number; the writer goes on.
     QSignalSpy failed(&writer, &PreviewPageWriter::failed);

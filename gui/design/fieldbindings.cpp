@@ -57,7 +57,8 @@ void FieldBindings::focusField(const QString &key)
     // Each settings tab that holds the control is brought forward, innermost last.
     QList<QPair<QTabWidget *, QWidget *>> tabs;
     for (QWidget *w = field; w && w != m_window; w = w->parentWidget()) {
-        if (auto *tabWidget = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+        if (auto *tabWidget =
+                qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
             tabs.prepend({tabWidget, w});
     }
     for (const auto &[tabWidget, page] : tabs) {
@@ -78,7 +79,8 @@ void FieldBindings::bindText(const QString &key, QWidget *control)
     if (auto *combo = qobject_cast<QComboBox *>(control)) {
         // A design may hold a longer text than an edit field takes by default.
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-        connect(combo, &QComboBox::currentTextChanged, this, [this, key](const QString &text) { controlChanged(key, text); });
+        connect(combo, &QComboBox::currentTextChanged, this,
+            [this, key](const QString &text) { controlChanged(key, text); });
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setMaxLength(std::numeric_limits<int>::max());
         connect(edit, &QLineEdit::textChanged, this, [this, key](const QString &text) { controlChanged(key, text); });
@@ -105,8 +107,10 @@ void FieldBindings::bindFlag(const QString &key, QAbstractButton *button)
         guarded(m_window, [&] {
             if (hotWordPlace) {
                 // The first of the pair's two toggles already shows both states.
-                m_model->apply({{QStringLiteral("rb1"), qobject_cast<QAbstractButton *>(control(QStringLiteral("rb1")))->isChecked()},
-                                   {QStringLiteral("rb2"), qobject_cast<QAbstractButton *>(control(QStringLiteral("rb2")))->isChecked()}},
+                m_model->apply({{QStringLiteral("rb1"),
+                                    qobject_cast<QAbstractButton *>(control(QStringLiteral("rb1")))->isChecked()},
+                                   {QStringLiteral("rb2"),
+                                       qobject_cast<QAbstractButton *>(control(QStringLiteral("rb2")))->isChecked()}},
                     ChangeOrigin::step());
             } else {
                 m_model->setFlag(key, button->isChecked(), ChangeOrigin::step());

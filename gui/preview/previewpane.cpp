@@ -16,15 +16,15 @@ PreviewPane::PreviewPane(QWebEngineView *view, const QUrl &startPage)
     m_zoom = new PreviewZoom(view);
     connect(m_patcher, &PreviewPatcher::updated, this, &PreviewPane::updated);
     connect(&m_writer, &PreviewPageWriter::written, m_patcher, &PreviewPatcher::pageWritten);
-    connect(&m_writer, &PreviewPageWriter::failed, this,
-        [this](quint64 page, const QString &message) {
-            // A later page written meanwhile makes the failure old news.
-            if (page > m_writer.lastWritten())
-                Q_EMIT writeFailed(message);
-        });
+    connect(&m_writer, &PreviewPageWriter::failed, this, [this](quint64 page, const QString &message) {
+        // A later page written meanwhile makes the failure old news.
+        if (page > m_writer.lastWritten())
+            Q_EMIT writeFailed(message);
+    });
     // The drag's script world and web channel are not needed for the start
     // page: they come once it has loaded, or with the first preview page.
-    connect(view, &QWebEngineView::loadFinished, this, [this] { boxDrag(); }, Qt::QueuedConnection);
+    connect(
+        view, &QWebEngineView::loadFinished, this, [this] { boxDrag(); }, Qt::QueuedConnection);
     // The render widget that takes the seller's mouse and keys comes and goes
     // with the page's renderer.
     view->installEventFilter(this);
@@ -47,7 +47,8 @@ PreviewBoxDrag *PreviewPane::boxDrag()
     if (!m_drag) {
         m_drag = new PreviewBoxDrag(m_view);
         m_drag->setOffsets(m_offsets.top, m_offsets.left, m_offsets.topMaximum, m_offsets.leftMaximum);
-        connect(m_drag, &PreviewBoxDrag::moved, this, [this](int top, int left) { Q_EMIT moved(top, left, m_lastInput); });
+        connect(
+            m_drag, &PreviewBoxDrag::moved, this, [this](int top, int left) { Q_EMIT moved(top, left, m_lastInput); });
     }
     return m_drag;
 }
