@@ -691,4 +691,37 @@ TEST_F(LivePreview, RefreshShowsTheNewPageWhereTheSellerWasReading)
     }
 }
 
+// A design whose size is no number opens with its own custom area and no box,
+// never the box of the design shown before, and the line below the preview
+// says why; a good design shows its box.
+TEST_F(LivePreview, ADesignWithABadSizeOpensWithItsCustomAreaAndNoBox)
+{
+    window->show();
+    SearchBoxSettings good, bad;
+    good.edtanniuzi = QStringLiteral("甲");
+    good.mmozidingyi = QStringLiteral("<p id=\"good\">good</p>\r\n");
+    bad.edtsousuogao = QStringLiteral("4x");
+    bad.mmozidingyi = QStringLiteral("<p id=\"bad\">bad</p>\r\n");
+    writeDesignFile(work.file("good.json"), good);
+    writeDesignFile(work.file("bad.json"), bad);
+
+    open(work.file("good.json"));
+    EXPECT_EQ(page(), previewPageText(composeSearchBoxCode(good)).toUtf8());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return showsPreviewFile() && ask(QStringLiteral("!!document.getElementById('good')")).toBool(); },
+        20000));
+    EXPECT_TRUE(ask(QStringLiteral("document.querySelectorAll('form input').length > 0")).toBool());
+    EXPECT_EQ(statusLine(), QString());
+
+    dialogs.saveQuestionAnswers = {Dialogs::SaveAnswer::Discard};
+    open(work.file("bad.json"));
+    EXPECT_EQ(statusLine(), QStringLiteral("高度: '4x' is not a valid integer value."));
+    EXPECT_TRUE(page().contains("<p id=\"bad\">bad</p>"));
+    EXPECT_FALSE(page().contains("<form"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return ask(QStringLiteral("!!document.getElementById('bad')")).toBool(); }, 20000));
+    EXPECT_EQ(ask(QStringLiteral("document.querySelectorAll('input').length")).toInt(), 0);
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+}
+
 }   // namespace
