@@ -178,7 +178,8 @@ void measure(benchmark::State &state, const char *name, Prepare prepare, Step st
 
 template<typename Step> void measure(benchmark::State &state, const char *name, Step step)
 {
-    measure(state, name, [](Fixture &) {}, step);
+    measure(
+        state, name, [](Fixture &) {}, step);
 }
 
 void BM_OpenDesign(benchmark::State &state)
