@@ -221,6 +221,8 @@ Tfrmsearch::~Tfrmsearch()
     for (QObject *child : findChildren<QObject *>())
         QObject::disconnect(child, nullptr, this, nullptr);
     m_livePreviewTimer.stop();
+    // A page still being written would come back after the guard removed it.
+    m_preview->removePage();
 }
 
 void Tfrmsearch::setUpSettingsPages()
