@@ -7,6 +7,7 @@
 #include "compose/previewpage.h"
 #include "compose/settingsjson.h"
 #include "gui/apptitle.h"
+#include "gui/design/fieldbindings.h"
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
@@ -22,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -563,6 +565,24 @@ TEST_F(DesignWindow, ExtractForACustomAreaKeepsEveryCharacterOfTheCode)
         child<QAbstractButton>("btntiqu")->click();
         EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
         EXPECT_TRUE(dialogs.errors().isEmpty());
+    }
+}
+
+// A field's control is found by the field's key, and brought forward with
+// the focus on it, whichever settings tab holds it.
+TEST_F(DesignWindow, AFieldsControlIsBroughtForwardByItsKey)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *fields = window->findChild<FieldBindings *>();
+    ASSERT_NE(fields, nullptr);
+    for (const char *key : {"edtshoucangbg", "edtwenbenbgs", "edtwenbenkuan", "edtshop", "mmozidingyi", "chk2"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(fields->control(QLatin1String(key)), child(key));
+        fields->focusField(QLatin1String(key));
+        EXPECT_TRUE(child(key)->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == child(key); }, 2000));
     }
 }
 
