@@ -1,6 +1,7 @@
 #include "gui/design/fieldbindings.h"
 
 #include "gui/apptitle.h"
+#include "base/linebreaks.h"
 #include "gui/controls/controltext.h"
 
 #include <QAbstractButton>
@@ -8,10 +9,56 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 #include <limits>
 
 namespace {
+
+// Where the memo's text `now` differs from the text `before` it shows: the
+// length of the part both begin with and of the part both end with, never
+// between the CR and the LF of a line break.
+std::pair<qsizetype, qsizetype> commonEnds(QStringView before, QStringView now)
+{
+    const qsizetype shorter = std::min(before.size(), now.size());
+    qsizetype head = std::mismatch(before.begin(), before.begin() + shorter, now.begin()).first - before.begin();
+    if (head > 0 && before[head - 1] == u'\r')
+        --head;
+    qsizetype tail = 0;
+    const qsizetype most = shorter - head;
+    while (tail < most && before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    if (tail > 0 && before[before.size() - tail] == u'\n')
+        --tail;
+    return {head, tail};
+}
+
+// A position in a memo's CR LF text as a position in its document, where
+// each line break is one character.
+int documentPosition(QStringView text, qsizetype at)
+{
+    return int(at - QStringView(text).first(at).count(QStringView(u"\r\n")));
+}
+
+// Shows the memo's new text by replacing only the part that differs from the
+// text it shows: undoing a character typed into a shop's large custom HTML
+// costs a comparison, not a new document.
+void showMemoText(QPlainTextEdit *memo, const QString &before, const QString &now)
+{
+    const auto [head, tail] = commonEnds(before, now);
+    const qsizetype replaced = before.size() - head - tail;
+    if (head + tail < before.size() / 2) {
+        setMemoText(memo, now);   // mostly new: a new document is quicker
+        return;
+    }
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(documentPosition(before, head));
+    cursor.setPosition(documentPosition(before, head + replaced), QTextCursor::KeepAnchor);
+    cursor.insertText(withLfBreaks(QStringView(now).sliced(head, now.size() - head - tail)));
+}
 
 // Runs the function with m_writing set, restoring it after.
 template<typename F> void whileWriting(bool &writing, F f)
@@ -155,10 +202,12 @@ void FieldBindings::showField(const QString &key)
                 edit->setText(text);
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(field)) {
             const auto shown = m_memoTexts.constFind(key);
-            if (shown == m_memoTexts.cend() || !sameText(*shown, text)) {
+            if (shown == m_memoTexts.cend()) {
                 setMemoText(memo, text);
-                m_memoTexts.insert(key, text);
+            } else if (!sameText(*shown, text)) {
+                showMemoText(memo, *shown, text);
             }
+            m_memoTexts.insert(key, text);
         }
     });
 }
