@@ -12,7 +12,10 @@
 //   file handed to the background writer. The counter shown_ms is the time
 //   until the preview answered that it shows the patched box (the browser's
 //   own work on the page included); each keystroke waits for the one before
-//   to show. A row for the default design gives the baseline.
+//   to show. Where the browser cannot show the page at all (its renderer
+//   runs out of memory on 100 MB here), preview_shows is 0 and each
+//   keystroke waits a second instead. A row for the default design gives
+//   the baseline.
 // Every figure runs until the event loop has nothing left to do. The 100 MB
 // rows give their ratio to the 10 MB row of the same step (goal: at most 12,
 // the work growing with the size of the design and not faster); the shop
@@ -34,6 +37,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -92,11 +96,11 @@ struct Fixture {
 
     PreviewPane *preview() const { return window->findChild<PreviewPane *>(); }
 
-    // Waits until the preview shows the page last given: patched or loaded.
-    void waitForPreview(QSignalSpy &updated) const
+    // Waits until the preview shows the page last given, patched or loaded;
+    // false when it did not within the time.
+    static bool waitForPreview(QSignalSpy &updated, int milliseconds)
     {
-        if (updated.isEmpty())
-            updated.wait(120000);
+        return !updated.isEmpty() || updated.wait(milliseconds);
     }
 
     void turnLivePreview(bool on)
@@ -211,10 +215,11 @@ void BM_ShopAddressKeystroke(benchmark::State &state)
     Fixture &f = fixture();
     f.turnLivePreview(false);
     f.window->openDesign(f.design(state.range(0)));
+    bool shows = false;
     {
-        QSignalSpy shown(f.preview(), &PreviewPane::updated);
+        QSignalSpy loaded(f.preview(), &PreviewPane::updated);
         f.turnLivePreview(true);
-        f.waitForPreview(shown);   // the whole page loaded once
+        shows = Fixture::waitForPreview(loaded, 120000);   // the whole page loaded once
     }
     settle();
     double total = 0;
@@ -228,12 +233,17 @@ void BM_ShopAddressKeystroke(benchmark::State &state)
         const double s = clock.nsecsElapsed() / 1e9;
         state.SetIterationTime(s);
         total += s;
-        f.waitForPreview(updated);
-        shown += clock.nsecsElapsed() / 1e9;
-        if (updated.isEmpty() || !updated.constFirst().at(0).toBool())
+        if (!shows) {
+            QTest::qWait(1000);
+            continue;
+        }
+        if (!Fixture::waitForPreview(updated, 120000) || !updated.constFirst().at(0).toBool())
             state.SkipWithError("the page was loaded again instead of patched");
+        shown += clock.nsecsElapsed() / 1e9;
     }
-    state.counters["shown_ms"] = shown * 1000 / double(state.iterations());
+    state.counters["preview_shows"] = shows ? 1 : 0;
+    if (shows)
+        state.counters["shown_ms"] = shown * 1000 / double(state.iterations());
     f.report(state, "shop_keystroke", total);
     f.turnLivePreview(false);
 }
