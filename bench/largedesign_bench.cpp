@@ -14,7 +14,7 @@
 //   own work on the page included); each keystroke waits for the one before
 //   to show. Where the browser cannot show the page at all (its renderer
 //   runs out of memory on 100 MB here), preview_shows is 0 and each
-//   keystroke waits a second instead. A row for the default design gives
+//   keystroke waits three seconds instead. A row for the default design gives
 //   the baseline.
 // Every figure runs until the event loop has nothing left to do. The 100 MB
 // rows give their ratio to the 10 MB row of the same step (goal: at most 12,
@@ -234,7 +234,7 @@ void BM_ShopAddressKeystroke(benchmark::State &state)
         state.SetIterationTime(s);
         total += s;
         if (!shows) {
-            QTest::qWait(1000);
+            QTest::qWait(3000);   // the page written, and the browser failing to show it, before the next
             continue;
         }
         if (!Fixture::waitForPreview(updated, 120000) || !updated.constFirst().at(0).toBool())
