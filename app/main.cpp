@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
             shown->setAttribute(Qt::WA_DeleteOnClose);
             shown->show();
         }
-        shown->writeSettings(design.copy.design);
+        shown->showUnsavedDesign(design.copy.design);
         recoveredCopies.push_back(std::move(design.claim));
     }
     quitAfterStartPageIfAsked(&window);

@@ -47,7 +47,7 @@ QString banner(const BannerTemplate &t, const BannerInputs &in, const QString &w
 
 }   // namespace
 
-QString BannerConverter(const BannerInputs &in, QChar separator)
+QString convertToBanner(const BannerInputs &in, QChar separator)
 {
     // All three offsets first, whatever the edition: a bad width, or one of
     // no size, stops here. The code gets periods: the basic offset re-reads
@@ -198,7 +198,7 @@ BannerReading readBanner(QStringView text)
             // Without a code, the converter writes the banner's head and its closing piece.
             QString head;
             try {
-                head = BannerConverter(in, u'.');
+                head = convertToBanner(in, u'.');
             } catch (const SizeError &e) {
                 const Mark named = e.name() == QLatin1String(SizeNames::Height)          ? HeightMark
                                  : e.name() == QLatin1String(SizeNames::ConvertedHeight) ? ConvertedHeightMark

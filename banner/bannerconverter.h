@@ -30,7 +30,7 @@ struct BannerInputs {
 // before anything is produced, and when the width is zero or less, or the
 // height or converted height reads as zero or less (a block of no size shows
 // nothing); such an error names the setting.
-QString BannerConverter(const BannerInputs &inputs, QChar separator = regionalDecimalSeparator());
+QString convertToBanner(const BannerInputs &inputs, QChar separator = regionalDecimalSeparator());
 
 // The converted height once the height field changes from `before` to
 // `height`, given the converted height it showed: a changed height that is not
@@ -41,7 +41,7 @@ QString BannerConverter(const BannerInputs &inputs, QChar separator = regionalDe
 // starts from the height and converted height of BannerInputs{}.
 QString convertedHeightAfter(const QString &before, const QString &height, const QString &converted);
 
-// A code as BannerConverter wrapped it: the edition, the banner's sizes as it
+// A code as convertToBanner wrapped it: the edition, the banner's sizes as it
 // writes them, and where the wrapped code lies in the banner.
 struct BannerParts {
     ShopEdition edition = ShopEdition::Professional;
@@ -53,7 +53,7 @@ struct BannerParts {
 };
 
 // What a banner reading found: the parts, or else where the text first leaves
-// every banner that BannerConverter writes and what such a banner has there
+// every banner that convertToBanner writes and what such a banner has there
 // (empty where its width, a number, belongs).
 struct BannerReading {
     std::optional<BannerParts> parts;
@@ -65,7 +65,7 @@ struct BannerReading {
 // template.
 bool startsAsBanner(QStringView text);
 
-// Reads a banner that BannerConverter wrote for any edition, with any width,
+// Reads a banner that convertToBanner wrote for any edition, with any width,
 // height and converted height: its markup and the inner block's offset must
 // be what the converter writes for that edition and width (the width with a
 // period, as the banner has it).

@@ -53,7 +53,7 @@ QString extractedCode(
     }
     in.height = height;
     try {
-        return BannerConverter(in);
+        return convertToBanner(in);
     } catch (const SizeError &e) {
         // A block of no size: the width's, or the height's (the converted
         // height follows the height).

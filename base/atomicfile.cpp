@@ -18,7 +18,7 @@ bool writeAll(QIODevice &file, const QByteArray &bytes)
     return file.write(bytes) == bytes.size();
 }
 
-void writeOver(const QString &path, const QByteArray &bytes, const BytesWriter &write)
+void writeOver(const QString &path, const ContentWriter &write)
 {
     auto cannotCreate = [&](const QString &reason) {
         return FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, reason));
@@ -31,7 +31,7 @@ void writeOver(const QString &path, const QByteArray &bytes, const BytesWriter &
 
     // The file is on the disk before it takes the old one's place; the
     // temporary file is removed when anything fails.
-    if (!write(temp, bytes) || !temp.flush())
+    if (!write(temp) || !temp.flush())
         throw fileWriteError(path, temp.error() != QFileDevice::NoError ? temp.errorString() : QString());
     if (::fsync(temp.handle()) != 0)
         throw fileWriteError(path, QString::fromLocal8Bit(std::strerror(errno)));
@@ -47,12 +47,17 @@ void writeOver(const QString &path, const QByteArray &bytes, const BytesWriter &
 
 void writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    writeOver(path, bytes, writeAll);
+    writeOver(path, [&](QIODevice &file) { return writeAll(file, bytes); });
 }
 
 void writeFileAtomically(const QString &path, const QByteArray &bytes, const BytesWriter &write)
 {
-    writeOver(path, bytes, write);
+    writeOver(path, [&](QIODevice &file) { return write(file, bytes); });
+}
+
+void writeFileAtomically(const QString &path, const ContentWriter &write)
+{
+    writeOver(path, write);
 }
 
 FileError fileWriteError(const QString &path, const QString &reason)

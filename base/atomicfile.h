@@ -25,6 +25,12 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes);
 using BytesWriter = std::function<bool(QIODevice &file, const QByteArray &bytes)>;
 void writeFileAtomically(const QString &path, const QByteArray &bytes, const BytesWriter &write);
 
+// Writes the file's content through the writer, atomically as above: the
+// writer puts it into the temporary file piece by piece and answers true when
+// all of it was written. A large content then needs no copy of its own bytes.
+using ContentWriter = std::function<bool(QIODevice &file)>;
+void writeFileAtomically(const QString &path, const ContentWriter &write);
+
 // The error of a file write that failed part way, a full disk say: "Stream
 // write error. Cannot write file "<path>": <reason>", or without the reason
 // when the failing device gave none. Design saves report theirs with it too.

@@ -24,5 +24,10 @@ QString withLfBreaks(QStringView text);
 // nothing else changes.
 QString withSeparatorsAsCrLf(QStringView text);
 
+// The text as a memo holds it: every CR LF, lone CR, lone LF, paragraph
+// separator and line separator written as CR LF, nothing else changed. A text
+// that is so already is handed back itself, shared, after one pass that reads it.
+QString withMemoBreaks(const QString &text);
+
 // Each runs in one pass over the text into a buffer reserved up front, so a
 // text of many megabytes and lines costs no more than a copy of it.

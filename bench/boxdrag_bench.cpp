@@ -58,8 +58,8 @@ void BM_DragMove(benchmark::State &state)
     const QString path = QDir(dir.path()).filePath(QStringLiteral("yulan.html"));
     SearchBoxSettings design;
     design.mmozidingyi = shopSign(bytes);
-    const QString page = previewPageText(ComposeSearchBoxCode(design));
-    writePreviewPage(path, page);
+    const SearchBoxCode code = SearchBoxComposer().compose(design);
+    writePreviewPage(path, previewPageText(code.text()));
 
     QWebEngineView view;
     auto *drag = new PreviewBoxDrag(&view);
@@ -68,7 +68,7 @@ void BM_DragMove(benchmark::State &state)
     view.resize(1000, 700);
     view.show();
     drag->setOffsets(0, 0, 150, 690);
-    drag->setPage(page);
+    drag->setOverlay(code.overlay);
     QEventLoop loaded;
     QObject::connect(&view, &QWebEngineView::loadFinished, &loaded, &QEventLoop::quit);
     view.load(QUrl::fromLocalFile(path));

@@ -36,7 +36,7 @@ void BM_Compose_Defaults(benchmark::State &state)
 {
     const SearchBoxSettings settings;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ComposeSearchBoxCode(settings));
+        benchmark::DoNotOptimize(composeSearchBoxCode(settings));
 }
 BENCHMARK(BM_Compose_Defaults)->Unit(benchmark::kMicrosecond);
 
@@ -45,7 +45,7 @@ void BM_Compose_CustomHtml10MB(benchmark::State &state)
     SearchBoxSettings settings;
     settings.mmozidingyi = bigCustomHtml();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ComposeSearchBoxCode(settings));
+        benchmark::DoNotOptimize(composeSearchBoxCode(settings));
 }
 BENCHMARK(BM_Compose_CustomHtml10MB)->Unit(benchmark::kMillisecond);
 
@@ -58,7 +58,7 @@ void BM_Compose_10000HotWords(benchmark::State &state)
         words += QStringLiteral("热词%1，").arg(i);
     settings.mmoreci = words;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ComposeSearchBoxCode(settings));
+        benchmark::DoNotOptimize(composeSearchBoxCode(settings));
 }
 BENCHMARK(BM_Compose_10000HotWords)->Unit(benchmark::kMillisecond);
 

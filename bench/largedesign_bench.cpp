@@ -1,15 +1,29 @@
-// Opening, one edit and saving a design with 10 MB and with 100 MB of custom
-// HTML, through the real main window on Qt's offscreen platform: openDesign
-// (read, check, fill the controls, the title's comparison), one character
-// typed at the end of the custom HTML (the change handlers and the title's
-// comparison that follows it) and 保存 (read the controls, write the file,
-// the title). The live preview is off: the preview's own figures are in
-// preview_bench. Every figure runs until the event loop has nothing left to
-// do, so the deferred title update is included. The 100 MB rows give their
-// ratio to the 10 MB row of the same step: the work grows with the size of
-// the design, not faster.
+// A design with 10 MB and with 100 MB of custom HTML, through the real main
+// window on Qt's offscreen platform:
+// - open: openDesign (read, check, the model, the controls, the preview page
+//   written and loading);
+// - edit: one character typed at the end of the custom HTML (the memo read,
+//   the model, the history's step, the title);
+// - save: 保存 (the file written from the model, the title);
+// - undo: 撤销 of a step of the custom HTML (the model, the memo, the title);
+// - shop_keystroke: one character typed in the shop address with the live
+//   preview on (its pause set to zero): the time the window is busy with it,
+//   the box composed alone and its patch sent to the loaded page, the page
+//   file handed to the background writer. The counter shown_ms is the time
+//   until the preview answered that it shows the patched box (the browser's
+//   own work on the page included); each keystroke waits for the one before
+//   to show. Where the browser cannot show the page at all (its renderer
+//   runs out of memory on 100 MB here), preview_shows is 0 and each
+//   keystroke waits three seconds instead. A row for the default design gives
+//   the baseline.
+// Every figure runs until the event loop has nothing left to do. The 100 MB
+// rows give their ratio to the 10 MB row of the same step (goal: at most 12,
+// the work growing with the size of the design and not faster); the shop
+// address's rows give their ratio to the default design's (goal at 100 MB: at
+// most 2, a keystroke costing what it changes).
 #include "compose/designfile.h"
 #include "bench/support/quietdialogs.h"
+#include "gui/preview/previewpane.h"
 #include "gui/tfrmsearch.h"
 #include "bench/support/browserbench.h"
 
@@ -19,7 +33,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -49,6 +67,7 @@ struct Fixture {
     std::unique_ptr<Tfrmsearch> window;
     std::map<qsizetype, QString> designs;   // by size of the custom HTML
     std::map<std::string, double> seconds;   // mean per step at 10 MB, for the ratios
+    double defaultKeystroke = 0;   // the shop-address keystroke in the default design
 
     Fixture()
     {
@@ -61,16 +80,43 @@ struct Fixture {
         QApplication::processEvents();
     }
 
+    // A design of the size; 0 is the default design.
     const QString &design(qsizetype bytes)
     {
         QString &path = designs[bytes];
         if (path.isEmpty()) {
             path = dir.filePath(QStringLiteral("design-%1.json").arg(bytes));
             SearchBoxSettings s;
-            s.mmozidingyi = customHtml(bytes);
+            if (bytes > 0)
+                s.mmozidingyi = customHtml(bytes);
             writeDesignFile(path, s);
         }
         return path;
+    }
+
+    PreviewPane *preview() const { return window->findChild<PreviewPane *>(); }
+
+    // Waits until the preview shows the page last given, patched or loaded;
+    // false when it did not within the time.
+    static bool waitForPreview(QSignalSpy &updated, int milliseconds)
+    {
+        return !updated.isEmpty() || updated.wait(milliseconds);
+    }
+
+    void turnLivePreview(bool on)
+    {
+        window->setLivePreviewDelay(0);
+        auto *box = window->findChild<QCheckBox *>(QStringLiteral("chkshishi"));
+        if (box->isChecked() != on)
+            box->click();
+    }
+
+    void typeInShopAddress()
+    {
+        auto *shop = window->findChild<QLineEdit *>(QStringLiteral("edtshop"));
+        shop->setFocus();
+        shop->end(false);
+        shop->insert(QStringLiteral("x"));
     }
 
     void typeAtTheEnd()
@@ -85,10 +131,14 @@ struct Fixture {
     void report(benchmark::State &state, const char *step, double total)
     {
         const double mean = total / double(state.iterations());
-        if (state.range(0) == SmallDesign)
+        if (state.range(0) == 0)
+            defaultKeystroke = mean;
+        else if (state.range(0) == SmallDesign)
             seconds[step] = mean;
         else if (seconds.count(step))
             state.counters["ratio_to_10MB"] = mean / seconds[step];
+        if (std::string(step) == "shop_keystroke" && state.range(0) > 0 && defaultKeystroke > 0)
+            state.counters["ratio_to_default"] = mean / defaultKeystroke;
     }
 
     static constexpr qsizetype SmallDesign = 10'000'000;
@@ -107,14 +157,19 @@ void settle()
     QApplication::processEvents();
 }
 
-template<typename Step> void measure(benchmark::State &state, const char *name, Step step)
+// Times the step after `prepare` in each iteration; the design is opened first.
+template<typename Prepare, typename Step>
+void measure(benchmark::State &state, const char *name, Prepare prepare, Step step)
 {
     Fixture &f = fixture();
+    f.turnLivePreview(false);
     f.window->openDesign(f.design(state.range(0)));
     settle();
     double total = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
+        prepare(f);
+        settle();
         clock.start();
         step(f);
         settle();
@@ -123,6 +178,12 @@ template<typename Step> void measure(benchmark::State &state, const char *name, 
         total += s;
     }
     f.report(state, name, total);
+}
+
+template<typename Step> void measure(benchmark::State &state, const char *name, Step step)
+{
+    measure(
+        state, name, [](Fixture &) {}, step);
 }
 
 void BM_OpenDesign(benchmark::State &state)
@@ -140,6 +201,53 @@ void BM_SaveDesign(benchmark::State &state)
     measure(state, "save", [](Fixture &f) { f.window->findChild<QAction *>(QStringLiteral("N12"))->trigger(); });
 }
 
+// 撤销 of one character typed in the custom HTML, typed before each.
+void BM_UndoCustomHtmlStep(benchmark::State &state)
+{
+    measure(
+        state, "undo", [](Fixture &f) { f.typeAtTheEnd(); },
+        [](Fixture &f) { f.window->findChild<QAction *>(QStringLiteral("N31"))->trigger(); });
+}
+
+// One character in the shop address, the live preview on: until the preview shows it.
+void BM_ShopAddressKeystroke(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    f.turnLivePreview(false);
+    f.window->openDesign(f.design(state.range(0)));
+    bool shows = false;
+    {
+        QSignalSpy loaded(f.preview(), &PreviewPane::updated);
+        f.turnLivePreview(true);
+        shows = Fixture::waitForPreview(loaded, 120000);   // the whole page loaded once
+    }
+    settle();
+    double total = 0;
+    double shown = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        QSignalSpy updated(f.preview(), &PreviewPane::updated);
+        clock.start();
+        f.typeInShopAddress();
+        settle();
+        const double s = clock.nsecsElapsed() / 1e9;
+        state.SetIterationTime(s);
+        total += s;
+        if (!shows) {
+            QTest::qWait(3000);   // the page written, and the browser failing to show it, before the next
+            continue;
+        }
+        if (!Fixture::waitForPreview(updated, 120000) || !updated.constFirst().at(0).toBool())
+            state.SkipWithError("the page was loaded again instead of patched");
+        shown += clock.nsecsElapsed() / 1e9;
+    }
+    state.counters["preview_shows"] = shows ? 1 : 0;
+    if (shows)
+        state.counters["shown_ms"] = shown * 1000 / double(state.iterations());
+    f.report(state, "shop_keystroke", total);
+    f.turnLivePreview(false);
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->ArgName("custom_html_bytes")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -149,6 +257,15 @@ void sizes(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_OpenDesign)->Apply(sizes);
 BENCHMARK(BM_TypeOneCharacter)->Apply(sizes);
 BENCHMARK(BM_SaveDesign)->Apply(sizes);
+BENCHMARK(BM_UndoCustomHtmlStep)->Apply(sizes);
+BENCHMARK(BM_ShopAddressKeystroke)
+    ->ArgName("custom_html_bytes")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Arg(0)
+    ->Arg(Fixture::SmallDesign)
+    ->Arg(10 * Fixture::SmallDesign);
 
 }   // namespace
 

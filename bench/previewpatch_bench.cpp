@@ -78,13 +78,15 @@ struct Preview {
 
     explicit Preview(qsizetype customBytes) { design.mmozidingyi = shopSign(customBytes); }
 
+    SearchBoxComposer composer;
+
     // A change of a box setting, written as the window writes it.
-    QString changeAndWrite()
+    SearchBoxCode changeAndWrite()
     {
         design.edtanniubgs = ++change % 2 ? QStringLiteral("#c40000") : QStringLiteral("#333");
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
-        writePreviewPage(path, text);
-        return text;
+        const SearchBoxCode code = composer.compose(design);
+        writePreviewPage(path, code);
+        return code;
     }
 };
 

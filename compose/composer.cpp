@@ -147,26 +147,6 @@ QString formHead(const SearchBoxSettings &s)
          + s.edtshop + QStringLiteral(R"(/search.htm?search=y&v=1" target="_blank">)");
 }
 
-QString wrapperText(
-    const SearchBoxSettings &s, std::int32_t overlayHeight, std::int32_t overlayTop, const QString &searchForm)
-{
-    const QString customAreaOpen =
-        CustomAreaTagHead + s.edtzdygao + QStringLiteral("px;width:") + s.edtzdykuan + CustomAreaTagTail;
-    const QString overlay = CustomAreaClose + OverlayTagHead + intToText(overlayHeight) + OverlayTagTop
-                          + intToText(overlayTop) + OverlayTagLeft + s.edtleft + QStringLiteral(R"(px;">)") + searchForm
-                          + QStringLiteral("</div>");
-
-    // The custom HTML, which may be large, gets its CR LF breaks as it is
-    // copied, so the code list usually takes the text over without a second
-    // copy (room is left for the final CR LF it adds).
-    QString text;
-    text.reserve(customAreaOpen.size() + s.mmozidingyi.size() + s.mmozidingyi.size() / 16 + overlay.size() + 2);
-    text += customAreaOpen;
-    appendWithCrLfBreaks(text, s.mmozidingyi);
-    text += overlay;
-    return text;
-}
-
 // How many bytes the text takes in UTF-8, as the code is written and copied.
 // An unpaired surrogate counts as three bytes, as many as a replacement
 // character takes, so the count never falls short.
@@ -198,47 +178,37 @@ qint64 codeSize(QStringView text)
     return utf8Size(text) + (sizeWithCrLfBreaks(text) - text.size());
 }
 
-QString composeCode(const SearchBoxSettings &settings)
+// The sizes of a design, read in the order in which their errors are
+// reported: edtwenbenkuan, edtzuosuojin, edtsousuogao, cbbxiankuan, edttop,
+// edtzdygao, then the custom area's width edtzdykuan. They read the texts as
+// typed, so that an error names the text the seller sees; each is converted
+// in a statement of its own to keep that order.
+struct BoxNumbers {
+    std::int32_t contentWidth;
+    std::int32_t submitHeight;
+    std::int32_t overlayHeight;
+    std::int32_t overlayTop;
+};
+
+BoxNumbers readNumbers(const SearchBoxSettings &settings)
 {
-    // The conversions run in this order, so the first bad text is the one reported.
-    // Each is converted in a statement of its own to keep that order. They read
-    // the texts as typed, so that an error names the text the seller sees.
     const std::int32_t textInputWidth = settingToInt(settings.edtwenbenkuan, "edtwenbenkuan");
     const std::int32_t leftIndent = settingToInt(settings.edtzuosuojin, "edtzuosuojin");
     const std::int32_t boxHeight = settingToInt(settings.edtsousuogao, "edtsousuogao");
     const std::int32_t borderWidth = settingToInt(settings.cbbxiankuan, "cbbxiankuan");
-    const std::int32_t contentWidth = wrappingSub(textInputWidth, leftIndent);
-    const std::int32_t submitHeight = wrappingAdd(boxHeight, wrappingMul(2, borderWidth));
-
-    const SearchBoxSettings escaped = withAttributeQuotes(settings);
-
-    LineList box;
-    box.setText(inputFragment(escaped, contentWidth, submitHeight));
-    if (settings.chk2)
-        box.setText(box.text() + extraButtonFragment(escaped));
-
-    LineList hotWordBlock;
-    for (const QString &word : hotWordsOf(settings.mmoreci))
-        hotWordBlock.add(hotWordLink(escaped, word));
-    hotWordBlock.setText(HotWordBlockOpen + hotWordBlock.text() + QStringLiteral("</div>"));
-
-    // Hot words above are tested first, then below; with neither they are left out.
-    if (settings.rb1)
-        box.setText(formHead(escaped) + hotWordBlock.text() + box.text() + QStringLiteral("</form>"));
-    else if (settings.rb2)
-        box.setText(formHead(escaped) + box.text() + hotWordBlock.text() + QStringLiteral("</form>"));
-    else
-        box.setText(formHead(escaped) + box.text() + QStringLiteral("</form>"));
+    BoxNumbers n {};
+    n.contentWidth = wrappingSub(textInputWidth, leftIndent);
+    n.submitHeight = wrappingAdd(boxHeight, wrappingMul(2, borderWidth));
 
     // The overlay hides what overflows it, so it grows by as much as what it
     // holds exceeds edtsousuogao and 40: the row of boxes is edtsousuogao and
     // two borders high, and the hot-word row, when shown, 40 more.
     const std::int64_t borders = 2 * std::int64_t(borderWidth);
     const std::int64_t overflow = std::max<std::int64_t>(0, settings.rb1 || settings.rb2 ? borders : borders - 40);
-    const std::int32_t overlayHeight = wrappingAdd(wrappingAdd(boxHeight, 40), std::int32_t(overflow));
+    n.overlayHeight = wrappingAdd(wrappingAdd(boxHeight, 40), std::int32_t(overflow));
     const std::int32_t top = settingToInt(settings.edttop, "edttop");
     const std::int32_t customAreaHeight = settingToInt(settings.edtzdygao, "edtzdygao");
-    const std::int32_t overlayTop = wrappingSub(top, customAreaHeight);
+    n.overlayTop = wrappingSub(top, customAreaHeight);
 
     // The custom area's width goes into the code as typed; it must read as a
     // positive number, as the banner reads it. Any refusal is a size of no
@@ -250,47 +220,198 @@ QString composeCode(const SearchBoxSettings &settings)
     } catch (const ConversionError &e) {
         throw SizeError(QString(), e.message(), e.message(), QStringLiteral("edtzdykuan"));
     }
+    return n;
+}
 
-    LineList code;
-    code.setText(wrapperText(escaped, overlayHeight, overlayTop, box.text()));
-    return code.text();
+// The custom area's opening tag, before its line breaks are made CR LF.
+QString areaTagText(const SearchBoxSettings &escaped)
+{
+    return CustomAreaTagHead + escaped.edtzdygao + QStringLiteral("px;width:") + escaped.edtzdykuan + CustomAreaTagTail;
+}
+
+// The hot-word block: one link per hot word, each line ending with CR LF.
+QString hotWordBlockText(const SearchBoxSettings &settings, const SearchBoxSettings &escaped, bool withWords)
+{
+    LineList block;
+    if (withWords) {
+        for (const QString &word : hotWordsOf(settings.mmoreci))
+            block.add(hotWordLink(escaped, word));
+    }
+    block.setText(HotWordBlockOpen + block.text() + QStringLiteral("</div>"));
+    return block.text();
+}
+
+// The search form: the hot-word block above or below the boxes, or none.
+QString searchFormText(const SearchBoxSettings &settings, const SearchBoxSettings &escaped, const BoxNumbers &n,
+    const QString &hotWordBlock)
+{
+    LineList box;
+    box.setText(inputFragment(escaped, n.contentWidth, n.submitHeight));
+    if (settings.chk2)
+        box.setText(box.text() + extraButtonFragment(escaped));
+    // Hot words above are tested first, then below; with neither they are left out.
+    if (settings.rb1)
+        box.setText(formHead(escaped) + hotWordBlock + box.text() + QStringLiteral("</form>"));
+    else if (settings.rb2)
+        box.setText(formHead(escaped) + box.text() + hotWordBlock + QStringLiteral("</form>"));
+    else
+        box.setText(formHead(escaped) + box.text() + QStringLiteral("</form>"));
+    return box.text();
+}
+
+// The overlay block with the search form, before its line breaks are made CR LF.
+QString overlayText(const SearchBoxSettings &escaped, const BoxNumbers &n, const QString &searchForm)
+{
+    return OverlayTagHead + intToText(n.overlayHeight) + OverlayTagTop + intToText(n.overlayTop) + OverlayTagLeft
+         + escaped.edtleft + QStringLiteral(R"(px;">)") + searchForm + QStringLiteral("</div>");
+}
+
+bool holdsNul(QStringView text)
+{
+    return text.contains(QChar(u'\0'));
+}
+
+// The size in the code of the hot-word links, counted, not built: each is the
+// same markup and texts with the word in its address and as its text,
+// followed by CR LF. The count stops once the size passes the limit.
+qint64 hotWordLinksSize(const SearchBoxSettings &settings, const SearchBoxSettings &escaped, qint64 size, qint64 limit)
+{
+    const qint64 linkWithoutWord = codeSize(hotWordLink(escaped, QString())) + 2;
+    qint64 links = 0;
+    for (const QString &word : hotWordsOf(settings.mmoreci)) {
+        if (size + links > limit)
+            break;
+        links += linkWithoutWord + codeSize(keywordInAddress(word)) + codeSize(linkText(word));
+    }
+    return links;
+}
+
+// A code's parts before they are joined, with the size of the whole code.
+struct ComposedParts {
+    QString areaTag;   // line breaks not yet CR LF
+    QString overlay;   // line breaks not yet CR LF; without its hot words while those are only counted
+    qint64 size;
+};
+
+// Reads the sizes, composes the custom area's tag and the overlay, and finds
+// the size of the whole code without building its hot-word links: the code
+// without them is measured as composed (each of its texts appears a fixed
+// number of times), the custom HTML (given with CR LF breaks) adds its own
+// size (given), and the links are counted. The overlay holds the links only when
+// `withHotWords` and the code stays within the limit.
+ComposedParts composeParts(const SearchBoxSettings &settings, qint64 customHtmlSize, qint64 limit, bool withHotWords)
+{
+    const BoxNumbers numbers = readNumbers(settings);
+    const SearchBoxSettings escaped = withAttributeQuotes(settings);
+    const bool hotWordsShown = settings.rb1 || settings.rb2;
+    ComposedParts parts;
+    parts.areaTag = areaTagText(escaped);
+    parts.overlay = overlayText(escaped, numbers,
+        searchFormText(
+            settings, escaped, numbers, hotWordsShown ? hotWordBlockText(settings, escaped, false) : QString()));
+
+    // A NUL ends the code's text; the size is that of the code as it then stands.
+    if (holdsNul(parts.areaTag) || holdsNul(parts.overlay)) {
+        LineList bare;
+        bare.setText(parts.areaTag + CustomAreaClose + parts.overlay);
+        parts.size = utf8Size(bare.text());
+    } else {
+        parts.size = codeSize(parts.areaTag) + CustomAreaClose.size() + codeSize(parts.overlay) + 2;
+    }
+    parts.size += customHtmlSize;
+    if (hotWordsShown) {
+        parts.size += hotWordLinksSize(settings, escaped, parts.size, limit);
+        if (withHotWords && parts.size <= limit)
+            parts.overlay = overlayText(escaped, numbers,
+                searchFormText(settings, escaped, numbers, hotWordBlockText(settings, escaped, true)));
+    }
+    return parts;
+}
+
+// The custom HTML with CR LF breaks: the text itself when it has no other.
+QString withCrLfBreaksShared(const QString &text)
+{
+    return sizeWithCrLfBreaks(text) == text.size() ? text : withCrLfBreaks(text);
+}
+
+[[noreturn]] void throwTooLarge()
+{
+    throw CodeTooLargeError(QCoreApplication::translate("Composer", "The search-box code would be larger than %1 MiB")
+                                .arg(InputLimit / (1024 * 1024)));
 }
 
 }   // namespace
 
-qint64 searchBoxCodeSize(const SearchBoxSettings &settings, qint64 limit)
+QString SearchBoxCode::text() const
 {
-    // Each hot word repeats the shop address, the font and the link colour,
-    // so a small design can ask for gigabytes of code. The code without the
-    // hot words and the custom HTML is composed as it is (each of its texts
-    // appears a fixed number of times); the custom HTML adds its own size
-    // with CR LF breaks, and the hot-word links are counted, not built.
-    SearchBoxSettings bare = settings;
-    bare.mmoreci.clear();
-    bare.mmozidingyi.clear();
-    qint64 size = utf8Size(composeCode(bare)) + utf8Size(settings.mmozidingyi)
-                + (sizeWithCrLfBreaks(settings.mmozidingyi) - settings.mmozidingyi.size());
-    if (settings.rb1 || settings.rb2) {
-        // A link is the same markup and texts for every word, with the word in
-        // its address and as its text; it is followed by CR LF.
-        const SearchBoxSettings escaped = withAttributeQuotes(settings);
-        const qint64 linkWithoutWord = codeSize(hotWordLink(escaped, QString())) + 2;
-        for (const QString &word : hotWordsOf(settings.mmoreci)) {
-            if (size > limit)
-                break;
-            size += linkWithoutWord + codeSize(keywordInAddress(word)) + codeSize(linkText(word));
-        }
+    QString code;
+    code.reserve(areaTag.size() + customHtml.size() + AreaClose.size() + overlay.size());
+    code += areaTag;
+    code += customHtml;
+    if (hasBox()) {
+        code += AreaClose;
+        code += overlay;
     }
-    return size;
+    return code;
 }
 
-QString ComposeSearchBoxCode(const SearchBoxSettings &settings)
+qint64 SearchBoxCode::size() const
 {
-    if (searchBoxCodeSize(settings, InputLimit) > InputLimit)
-        throw CodeTooLargeError(
-            QCoreApplication::translate("Composer", "The search-box code would be larger than %1 MiB")
-                .arg(InputLimit / (1024 * 1024)));
-    return composeCode(settings);
+    return areaTag.size() + customHtml.size() + (hasBox() ? AreaClose.size() + overlay.size() : 0);
+}
+
+void SearchBoxComposer::takeCustomHtml(const QString &customHtml)
+{
+    if (m_customHtmlKnown && sameText(customHtml, m_customHtmlSource))
+        return;
+    m_customHtmlSource = customHtml;
+    m_customHtml = withCrLfBreaksShared(customHtml);
+    m_customHtmlSize = utf8Size(m_customHtml);
+    m_customHtmlHoldsNul = holdsNul(m_customHtml);
+    m_customHtmlKnown = true;
+}
+
+SearchBoxCode SearchBoxComposer::compose(const SearchBoxSettings &settings)
+{
+    takeCustomHtml(settings.mmozidingyi);
+    const ComposedParts parts = composeParts(settings, m_customHtmlSize, InputLimit, true);
+    if (parts.size > InputLimit)
+        throwTooLarge();
+    SearchBoxCode code;
+    // A NUL ends the code: what stands before it is the whole code, and the
+    // box it cut off is not there.
+    if (m_customHtmlHoldsNul || holdsNul(parts.areaTag) || holdsNul(parts.overlay)) {
+        LineList whole;
+        whole.setText(parts.areaTag + m_customHtml + CustomAreaClose + parts.overlay);
+        code.areaTag = whole.text();
+        return code;
+    }
+    code.areaTag = withCrLfBreaks(parts.areaTag);
+    code.customHtml = m_customHtml;
+    code.overlay = withCrLfBreaks(parts.overlay) + QStringLiteral("\r\n");
+    return code;
+}
+
+SearchBoxCode SearchBoxComposer::composeCustomArea(const SearchBoxSettings &settings)
+{
+    takeCustomHtml(settings.mmozidingyi);
+    SearchBoxCode code;
+    LineList area;
+    area.setText(areaTagText(withAttributeQuotes(settings)) + m_customHtml + CustomAreaClose);
+    code.areaTag = area.text();
+    return code;
+}
+
+qint64 searchBoxCodeSize(const SearchBoxSettings &settings, qint64 limit)
+{
+    const qint64 customHtmlSize =
+        utf8Size(settings.mmozidingyi) + (sizeWithCrLfBreaks(settings.mmozidingyi) - settings.mmozidingyi.size());
+    return composeParts(settings, customHtmlSize, limit, false).size;
+}
+
+QString composeSearchBoxCode(const SearchBoxSettings &settings)
+{
+    return SearchBoxComposer().compose(settings).text();
 }
 
 namespace {

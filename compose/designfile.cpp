@@ -53,11 +53,11 @@ void writeDesignFile(const QString &path, const SearchBoxSettings &settings)
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(
             QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    const QByteArray bytes = settingsToJson(settings);
-    // Qt gives no reason of the system's for a failed write ("Unknown
-    // error"): the system's own is taken where the write fails.
+    // Written from the design's own texts a piece at a time: no copy of the
+    // whole file is made. Qt gives no reason of the system's for a failed
+    // write ("Unknown error"): the system's own is taken where the write fails.
     errno = 0;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const bool written = writeSettingsJson(file, settings) && file.flush();
     int failure = errno;
     if (written) {
         errno = 0;

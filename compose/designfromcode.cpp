@@ -661,7 +661,7 @@ private:
 
         QString again;
         try {
-            again = ComposeSearchBoxCode(s);
+            again = composeSearchBoxCode(s);
         } catch (const AppError &) {
             return true;   // a size the composer refuses: composing the design says which
         }

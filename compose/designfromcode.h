@@ -10,7 +10,7 @@
 // design whose code it is.
 //
 // It reads:
-// - the code that ComposeSearchBoxCode writes, for every design: composing
+// - the code that composeSearchBoxCode writes, for every design: composing
 //   the design read gives that code again, byte for byte;
 // - that code wrapped as a full-width banner for any edition (what 提取
 //   copies for the scene 自定义, or what the banner converter gives for it):

@@ -1,6 +1,6 @@
 #include "compose/htmlcolor.h"
 
-QString HexColorToHtmlColor(std::uint32_t colour)
+QString htmlColorText(std::uint32_t colour)
 {
     auto hex = [](std::uint32_t byte) {
         return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();

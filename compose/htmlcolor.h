@@ -8,4 +8,4 @@
 // lowest byte, green in the second, blue in the third; the highest byte is
 // ignored. The HTML colour text is "#" and six upper-case hexadecimal digits:
 // 0x5AB12 gives "#12AB05".
-QString HexColorToHtmlColor(std::uint32_t colour);
+QString htmlColorText(std::uint32_t colour);

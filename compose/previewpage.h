@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/atomicfile.h"
+#include "compose/composer.h"
 
 #include <QString>
 #include <QStringView>
@@ -36,6 +37,11 @@ std::optional<PreviewPageParts> previewPageParts(QStringView pageText);
 // when writing fails; the old page then stays as it was and nothing is left beside
 // it. The writing is writeFileAtomically's.
 void writePreviewPage(const QString &path, const QString &text);
+
+// Writes the preview page of a code given in its parts, as writePreviewPage
+// writes previewPageText(code.text()): the notice, then each part in UTF-8,
+// piece by piece, so that a large custom HTML is never copied whole.
+void writePreviewPage(const QString &path, const SearchBoxCode &code);
 
 // The same with the page's bytes put into the temporary file by the writer, so
 // that a test can route them through a device that fails part way.

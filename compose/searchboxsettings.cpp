@@ -1,5 +1,8 @@
 #include "compose/searchboxsettings.h"
 
+#include "base/linebreaks.h"
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -8,6 +11,11 @@ namespace {
     TextSettingField                                                                                                   \
     {                                                                                                                  \
 #name, &SearchBoxSettings::name                                                                                \
+    }
+#define MEMO_FIELD(name)                                                                                               \
+    TextSettingField                                                                                                   \
+    {                                                                                                                  \
+#name, &SearchBoxSettings::name, true                                                                          \
     }
 #define FLAG_FIELD(name)                                                                                               \
     FlagSettingField                                                                                                   \
@@ -36,7 +44,7 @@ const std::array textFields = {
     TEXT_FIELD(edtanniukuan),
     TEXT_FIELD(edtanniuzi),
     TEXT_FIELD(edtanniubg),
-    TEXT_FIELD(mmoreci),
+    MEMO_FIELD(mmoreci),
     TEXT_FIELD(edtshoucangbgs),
     TEXT_FIELD(edtshoucangwzs),
     TEXT_FIELD(edtshoucangbg),
@@ -47,7 +55,7 @@ const std::array textFields = {
     TEXT_FIELD(edtzdygao),
     TEXT_FIELD(cbb1),
     TEXT_FIELD(cbb2),
-    TEXT_FIELD(mmozidingyi),
+    MEMO_FIELD(mmozidingyi),
 };
 
 const std::array flagFields = {
@@ -66,6 +74,38 @@ std::span<const TextSettingField> textSettingFields()
 std::span<const FlagSettingField> flagSettingFields()
 {
     return flagFields;
+}
+
+bool sameText(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    return a.constData() == b.constData() || a == b;
+}
+
+const TextSettingField *textSettingField(QStringView name)
+{
+    const auto f = std::find_if(
+        textFields.begin(), textFields.end(), [&](const TextSettingField &f) { return name == QLatin1String(f.name); });
+    return f == textFields.end() ? nullptr : &*f;
+}
+
+const FlagSettingField *flagSettingField(QStringView name)
+{
+    const auto f = std::find_if(
+        flagFields.begin(), flagFields.end(), [&](const FlagSettingField &f) { return name == QLatin1String(f.name); });
+    return f == flagFields.end() ? nullptr : &*f;
+}
+
+SearchBoxSettings asShown(SearchBoxSettings settings)
+{
+    for (const TextSettingField &f : textFields) {
+        if (f.memo)
+            settings.*(f.member) = withMemoBreaks(settings.*(f.member));
+    }
+    if (settings.rb1)
+        settings.rb2 = false;
+    return settings;
 }
 
 QStringList shopTypeItems()

@@ -94,11 +94,16 @@ struct SearchBoxSettings {
     bool operator==(const SearchBoxSettings &) const = default;
 };
 
+// Whether two setting texts are the same: at once when they share their data,
+// as a text handed on unchanged does.
+bool sameText(const QString &a, const QString &b);
+
 // The fields by name, in the order of the window, so that every place that
 // moves settings in or out (the window, the settings file) walks one table.
 struct TextSettingField {
     const char *name;
     QString SearchBoxSettings::*member;
+    bool memo = false;   // a text of several lines, its breaks CR LF (withMemoBreaks)
 };
 struct FlagSettingField {
     const char *name;
@@ -107,6 +112,15 @@ struct FlagSettingField {
 
 std::span<const TextSettingField> textSettingFields();
 std::span<const FlagSettingField> flagSettingFields();
+
+// A field of the table by its name, or nullptr when no field has that name.
+const TextSettingField *textSettingField(QStringView name);
+const FlagSettingField *flagSettingField(QStringView name);
+
+// The design as the window shows it: the memos' line breaks are CR LF (a
+// memo holds nothing else), and with both radio buttons set the hot words go
+// above, as the composer reads them, so rb2 is off. The code is the same.
+SearchBoxSettings asShown(SearchBoxSettings settings);
 
 // The items of the two drop-downs that are read by the position of their text:
 // the shop type cbb1 (professional, Tmall, basic) and the scene cbb2 (the shop

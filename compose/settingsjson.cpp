@@ -3,6 +3,7 @@
 #include "compose/jsonkeys.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -115,21 +116,128 @@ QByteArray jsonText(const QJsonValue &value)
     return array.mid(1, array.size() - 2);   // without the brackets
 }
 
+namespace {
+
+// Characters escaped at a time into a piece of the file.
+constexpr qsizetype JsonPiece = 1 << 20;
+
+char hexDigit(unsigned value)
+{
+    return "0123456789abcdef"[value & 0xF];
+}
+
+void appendEscapedUnit(QByteArray &out, char16_t u)
+{
+    out += "\\u";
+    out += hexDigit(u >> 12);
+    out += hexDigit(u >> 8);
+    out += hexDigit(u >> 4);
+    out += hexDigit(u);
+}
+
+// Appends the characters of a JSON string's content, without its quotes.
+void appendJsonContent(QByteArray &out, QStringView text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            switch (u) {
+            case u'"': out += "\\\""; break;
+            case u'\\': out += "\\\\"; break;
+            case u'\b': out += "\\b"; break;
+            case u'\f': out += "\\f"; break;
+            case u'\n': out += "\\n"; break;
+            case u'\r': out += "\\r"; break;
+            case u'\t': out += "\\t"; break;
+            default:
+                if (u < 0x20) {
+                    out += "\\u00";
+                    out += hexDigit(u >> 4);
+                    out += hexDigit(u);
+                } else {
+                    out += char(u);
+                }
+            }
+        } else if (u < 0x800) {
+            out += char(0xC0 | (u >> 6));
+            out += char(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            const char32_t c = QChar::surrogateToUcs4(u, text[++i].unicode());
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else if (QChar::isSurrogate(u)) {
+            appendEscapedUnit(out, u);   // no character: Qt writes the unit as it stands
+        } else {
+            out += char(0xE0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
+        }
+    }
+}
+
+// Writes the settings object through `put`, each value escaped a piece at a
+// time; a piece never ends between the halves of a surrogate pair.
+template<typename Put> bool writeJson(const SearchBoxSettings &settings, Put put)
+{
+    QByteArray piece;
+    bool first = true;
+    auto member = [&](const char *name) {
+        piece += first ? "{\n    \"" : ",\n    \"";
+        piece += name;
+        piece += "\": ";
+        first = false;
+    };
+    for (const TextSettingField &f : textSettingFields()) {
+        member(f.name);
+        piece += '"';
+        const QStringView text = settings.*(f.member);
+        for (qsizetype at = 0; at < text.size();) {
+            qsizetype size = std::min(JsonPiece, text.size() - at);
+            if (at + size < text.size() && text[at + size - 1].isHighSurrogate() && text[at + size].isLowSurrogate())
+                --size;
+            appendJsonContent(piece, text.sliced(at, size));
+            at += size;
+            if (piece.size() >= JsonPiece) {
+                if (!put(piece))
+                    return false;
+                piece.clear();
+            }
+        }
+        piece += '"';
+    }
+    for (const FlagSettingField &f : flagSettingFields()) {
+        member(f.name);
+        piece += settings.*(f.member) ? "true" : "false";
+    }
+    piece += "\n}\n";
+    return put(piece);
+}
+
+}   // namespace
+
+void appendJsonString(QByteArray &out, QStringView text)
+{
+    out += '"';
+    appendJsonContent(out, text);
+    out += '"';
+}
+
 QByteArray settingsToJson(const SearchBoxSettings &settings)
 {
     // QJsonObject sorts its keys; the window's order reads better, so the
-    // object is written member by member.
-    QByteArray out = "{\n";
-    bool first = true;
-    auto member = [&](const char *name, const QJsonValue &value) {
-        out += first ? "    " : ",\n    ";
-        out += jsonText(QLatin1String(name)) + ": " + jsonText(value);
-        first = false;
-    };
-    for (const TextSettingField &f : textSettingFields())
-        member(f.name, settings.*(f.member));
-    for (const FlagSettingField &f : flagSettingFields())
-        member(f.name, settings.*(f.member));
-    out += "\n}\n";
+    // object is written member by member, as Qt's writer writes each value.
+    QByteArray out;
+    writeJson(settings, [&](const QByteArray &piece) {
+        out += piece;
+        return true;
+    });
     return out;
+}
+
+bool writeSettingsJson(QIODevice &out, const SearchBoxSettings &settings)
+{
+    return writeJson(settings, [&](const QByteArray &piece) { return out.write(piece) == piece.size(); });
 }

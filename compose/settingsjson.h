@@ -4,6 +4,9 @@
 #include "compose/searchboxsettings.h"
 
 #include <QByteArray>
+#include <QStringView>
+
+class QIODevice;
 #include <QJsonParseError>
 #include <QJsonValue>
 
@@ -34,3 +37,12 @@ bool settingFlag(const QString &key, const QJsonValue &value);
 
 // A value as the settings file writes it: compact JSON ("a\"b", true).
 QByteArray jsonText(const QJsonValue &value);
+
+// Writes settingsToJson(settings) to the device piece by piece, so that a
+// large custom HTML is never copied whole; false when a write failed.
+bool writeSettingsJson(QIODevice &out, const SearchBoxSettings &settings);
+
+// Appends the text as a JSON string, quotes included, as Qt's JSON writer
+// writes it: UTF-8, with \", \\, \b, \f, \n, \r, \t and \u00XX for the
+// other control characters, and an unpaired surrogate as \uXXXX.
+void appendJsonString(QByteArray &out, QStringView text);

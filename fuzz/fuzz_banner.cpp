@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QString banner;
     try {
-        banner = BannerConverter(in, separator);
+        banner = convertToBanner(in, separator);
     } catch (const SizeError &e) {
         const QString text = e.name() == QLatin1String(SizeNames::Width)  ? in.width
                            : e.name() == QLatin1String(SizeNames::Height) ? in.height

@@ -2,7 +2,8 @@
 // the conversion error of the first setting that is not a whole number, or
 // then of a custom-area width that is not a positive number, and otherwise
 // gives code with CR LF line ends that holds the custom HTML's
-// lines unchanged.
+// lines unchanged. The code in its parts is the whole code, and a composer
+// that keeps the custom HTML of an earlier design gives the same parts.
 
 #include "base/boundedread.h"
 #include "base/decimaltext.h"
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<QString> bad = firstBadNumber(settings);
     QString code;
     try {
-        code = ComposeSearchBoxCode(settings);
+        code = composeSearchBoxCode(settings);
     } catch (const ConversionError &e) {
         FUZZ_CHECK(bad);
         FUZZ_CHECK(e.message() == *bad);
@@ -56,5 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(code.contains(plainCrLf(settings.mmozidingyi)));
     // The size found before building never falls short of the code's.
     FUZZ_CHECK(searchBoxCodeSize(settings, InputLimit) >= code.toUtf8().size());
+
+    // The parts: the custom area followed by the box, the same after a
+    // design with another custom HTML, and again with this one kept.
+    static SearchBoxComposer composer;
+    for (int round = 0; round < 2; ++round) {
+        const SearchBoxCode parts = composer.compose(settings);
+        FUZZ_CHECK(parts.text() == code);
+        FUZZ_CHECK(parts.size() == code.size());
+        FUZZ_CHECK(
+            !parts.hasBox() || parts.areaTag + parts.customHtml + SearchBoxCode::AreaClose + parts.overlay == code);
+    }
     return 0;
 }

@@ -18,7 +18,7 @@ namespace {
 std::optional<QString> composed(const SearchBoxSettings &settings)
 {
     try {
-        return ComposeSearchBoxCode(settings);
+        return composeSearchBoxCode(settings);
     } catch (const AppError &) {
         return std::nullopt;   // a design the composer refuses has no code to read
     }

@@ -5,31 +5,27 @@
 #include "ui_extrasettingspage.h"
 #include "ui_tfrmsearch.h"
 
+#include "base/errors.h"
+#include "base/integertext.h"
+#include "compose/htmlcolor.h"
+#include "compose/offsetslider.h"
 #include "gui/addresses.h"
 #include "gui/apptitle.h"
 #include "gui/bannerextraction.h"
 #include "gui/controls/colourfield.h"
 #include "gui/controls/combocompletion.h"
-#include "compose/composer.h"
 #include "gui/controls/controltext.h"
-#include "gui/converter/convertertool.h"
-#include "gui/dialogs.h"
 #include "gui/gallery/ownstylecommands.h"
 #include "gui/gallery/stylegallery.h"
 #include "gui/controls/fieldcaption.h"
-#include "gui/preview/previewboxdrag.h"
-#include "gui/preview/previewguard.h"
-#include "gui/preview/previewpatcher.h"
-#include "gui/preview/previewzoom.h"
+#include "gui/converter/convertertool.h"
+#include "gui/design/designdocument.h"
+#include "gui/design/designhistory.h"
+#include "gui/design/fieldbindings.h"
+#include "gui/dialogs.h"
 #include "gui/windowplacement.h"
 #include "gui/wiring.h"
-#include "compose/htmlcolor.h"
-#include "compose/offsetslider.h"
-#include "compose/designfile.h"
-#include "compose/previewpage.h"
-#include "compose/searchboxsettings.h"
-#include "base/errors.h"
-#include "base/integertext.h"
+#include "presets/presetstyle.h"
 #include "presets/userstylestore.h"
 
 #include <QApplication>
@@ -44,12 +40,12 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QUndoStack>
 #include <QUrl>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -171,6 +167,16 @@ const char *const TabOrder[] = {
     "mmozidingyi",
 };
 
+// The fields whose numbers the slider handles, the drag's limits and the zoom follow.
+bool touchesNumbers(const QList<FieldChange> &changes)
+{
+    static const QStringList numbers = {QStringLiteral("edttop"), QStringLiteral("edtleft"),
+        QStringLiteral("edtzdygao"), QStringLiteral("edtzdykuan"), QStringLiteral("edtwenbenkuan"),
+        QStringLiteral("edtanniukuan"), QStringLiteral("edtzuosuojin")};
+    return changes.isEmpty()
+        || std::any_of(changes.begin(), changes.end(), [](const FieldChange &c) { return numbers.contains(c.key); });
+}
+
 }   // namespace
 
 Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::Tfrmsearch>())
@@ -182,35 +188,22 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     m_caption = mainWindowCaption();
     m_livePreviewTimer.setSingleShot(true);
     m_livePreviewTimer.setInterval(LivePreviewDelay);
-    m_titleTimer.setSingleShot(true);
-    m_titleTimer.setInterval(0);
 
-    // A design may hold a longer text than an edit field takes by default.
-    for (const TextSettingField &f : textSettingFields()) {
-        QWidget *control = findChild<QWidget *>(QLatin1String(f.name));
-        if (auto *combo = qobject_cast<QComboBox *>(control))
-            control = combo->lineEdit();
-        if (auto *edit = qobject_cast<QLineEdit *>(control))
-            edit->setMaxLength(std::numeric_limits<int>::max());
-    }
     // The shop types and scenes are the ones the extraction and the tools know.
     ui->cbb1->addItems(shopTypeItems());
     ui->cbb2->addItems(sceneItems());
-    writeSettings(SearchBoxSettings {});   // every start shows the defaults
+    // Every start shows the defaults: the model's, written into the controls.
+    m_model = new DesignModel(this);
+    m_history = new DesignHistory(m_model, this);
+    m_document = new DesignDocument(this, m_model);
+    m_fields = new FieldBindings(this, m_model);
     completeToItems(m_boxPage->cbbsousuostyle);
-    m_design = new DesignDocument(
-        this, [this] { return readSettings(); }, [this](const SearchBoxSettings &s) { writeSettings(s); });
-    connect(m_design, &DesignDocument::fileChanged, this, &Tfrmsearch::updateTitle);
-    connect(m_design, &DesignDocument::recentFilesChanged, this, &Tfrmsearch::fillRecentDesigns);
-    connect(m_design, &DesignDocument::opened, this, &Tfrmsearch::showOpenedDesign);
+    // A style chosen loads its settings with its caption, as one step.
+    m_fields->setTextHandler(QStringLiteral("cbbsousuostyle"), [this](const QString &caption) { loadPreset(caption); });
 
-    // The guard gives the preview its page and its settings, page scripts off;
-    // the image-space view shows a marketplace page and keeps its scripts.
-    m_previewGuard = new PreviewGuard(ui->ewbcr2, QUrl(Addresses::homePage()));
-    m_previewPatcher = new PreviewPatcher(ui->ewbcr2);
-    m_boxDrag = new PreviewBoxDrag(ui->ewbcr2);
-    connect(m_previewGuard, &PreviewGuard::pageWritten, m_boxDrag, &PreviewBoxDrag::setPage);
-    m_zoom = new PreviewZoom(ui->ewbcr2);
+    // The preview's guard gives the view its page and its settings, page
+    // scripts off; the image-space view shows a marketplace page and keeps its scripts.
+    m_preview = new PreviewPane(ui->ewbcr2, QUrl(Addresses::homePage()));
     followNumbers();
 
     fillRecentDesigns();
@@ -221,18 +214,21 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     // A database that cannot be opened is reported, and the start page is
     // still loaded: the seller can put search.db in place and choose again.
     guarded(this, [this] { m_presets.open(QDir::currentPath() + QStringLiteral("/search.db")); });
-    ui->ewbcr2->load(QUrl(Addresses::homePage()));
+    m_preview->loadStartPage();
 }
 
 Tfrmsearch::~Tfrmsearch()
 {
     // Controls taken down may still report changes (a drop-down losing its
     // items): nothing of the window may follow them then.
+    delete m_fields;
+    delete m_history;   // its stack tells the edit menu as it clears
+    delete m_document;
     for (QObject *child : findChildren<QObject *>())
         QObject::disconnect(child, nullptr, this, nullptr);
-    QObject::disconnect(history(), nullptr, this, nullptr);   // its clear as it ends
-    m_design = nullptr;
-    m_boxDrag = nullptr;
+    m_livePreviewTimer.stop();
+    // A page still being written would come back after the guard removed it.
+    m_preview->removePage();
 }
 
 void Tfrmsearch::setUpSettingsPages()
@@ -271,40 +267,55 @@ QWebEngineView *Tfrmsearch::imageSpaceView()
 void Tfrmsearch::wire()
 {
     using E = WiredEvent;
-    static const Wire<Tfrmsearch> Wiring[] = {
-        {"btn1", E::Click, &Tfrmsearch::composeAndPreview},   // 调试
-        {"btntiqu", E::Click, &Tfrmsearch::extractCodeToClipboard},   // 提取
-        {"btn3", E::Click, &Tfrmsearch::enterImageSpace},   // 进入空间
-        {"btn4", E::Click, &Tfrmsearch::openMaterialsDownload},   // 下载
-        {"cbbsousuostyle", E::Change, &Tfrmsearch::loadPreset},   // 选择默认样式 (the preset styles)
-        {"trckbrtop", E::Change, &Tfrmsearch::followTopOffset},   // 距顶
-        {"trckbrleft", E::Change, &Tfrmsearch::followLeftOffset},   // 距左
-        {"mmozidingyi", E::DoubleClick, &Tfrmsearch::clearCustomHtml},   // the custom HTML (双击清空)
-        {"mmoreci", E::DoubleClick, &Tfrmsearch::clearHotWords},   // 热词相关 (双击清空)
-        {"N1", E::Trigger, &Tfrmsearch::openHomePage},   // 官方网站(&W)
-        {"N3", E::Trigger, &Tfrmsearch::openUpdatePage},   // 检测更新(&N)
-        {"N4", E::Trigger, &Tfrmsearch::showAbout},   // 关于软件(&A)
-        {"N6", E::Trigger, &Tfrmsearch::openShop},   // 淘宝网店(&T)
-        {"N7", E::Trigger, &Tfrmsearch::openTutorialVideo},   // 使用教程
-        {"N8", E::Trigger, &Tfrmsearch::openTutorialDownload},   // 自学教程
-        {"N10", E::Trigger, &Tfrmsearch::newDesign},   // 新建
-        {"N11", E::Trigger, &Tfrmsearch::openDesignFromDialog},   // 打开...
-        {"N12", E::Trigger, &Tfrmsearch::saveDesign},   // 保存
-        {"N13", E::Trigger, &Tfrmsearch::saveDesignAs},   // 另存为...
-        {"N15", E::Toggle, &Tfrmsearch::toggleLivePreview},   // 实时预览
-        {"actConverter", E::Trigger, &Tfrmsearch::openConverter},   // 工具 > 通栏转换
-        {"N31", E::Trigger, &Tfrmsearch::undo},   // 撤销
-        {"N32", E::Trigger, &Tfrmsearch::redo},   // 重做
-        {"N33", E::Trigger, &Tfrmsearch::composeAndPreview},   // 调试 (F5)
-        {"N34", E::Trigger, &Tfrmsearch::extractCodeToClipboard},   // 提取 (Ctrl+E)
-        {"cbbsuofang", E::Change, &Tfrmsearch::chooseZoom},   // 适合宽度 / 100 %
+    const auto openAddress = [](QString (*address)()) {
+        return [address] { Dialogs::current().openAddress(address()); };
     };
-    wireAll(this, Wiring);
+    wireAll(this,
+        {
+            {"btn1", E::Click, [this] { composeAndPreview(); }},   // 调试
+            {"btntiqu", E::Click, [this] { extractCodeToClipboard(); }},   // 提取
+            {"btn3", E::Click, [this] { imageSpaceView()->load(QUrl(Addresses::imageSpace())); }},   // 进入空间
+            {"btn4", E::Click, openAddress(&Addresses::materialsDownload)},   // 下载 (the preset materials)
+            {"trckbrtop", E::Change, [this] { followTopOffset(); }},   // 距顶
+            {"trckbrleft", E::Change, [this] { followLeftOffset(); }},   // 距左
+            {"mmozidingyi", E::DoubleClick, [this] { ui->mmozidingyi->clear(); }},   // the custom HTML (双击清空)
+            {"mmoreci", E::DoubleClick, [this] { m_extraPage->mmoreci->clear(); }},   // 热词相关 (双击清空)
+            {"N1", E::Trigger, openAddress(&Addresses::homePage)},   // 官方网站(&W)
+            {"N3", E::Trigger, openAddress(&Addresses::updatePage)},   // 检测更新(&N)
+            {"N4", E::Trigger, [this] { showAbout(); }},   // 关于软件(&A)
+            {"N6", E::Trigger, openAddress(&Addresses::shop)},   // 淘宝网店(&T)
+            {"N7", E::Trigger, openAddress(&Addresses::tutorialVideo)},   // 使用教程
+            {"N8", E::Trigger, [this] { openTutorialDownload(); }},   // 自学教程
+            {"N10", E::Trigger, [this] { m_document->newDesign(); }},   // 新建
+            {"N11", E::Trigger, [this] { m_document->open(); }},   // 打开...
+            {"N12", E::Trigger, [this] { m_document->save(); }},   // 保存
+            {"N13", E::Trigger, [this] { m_document->saveAs(); }},   // 另存为...
+            {"N15", E::Toggle, [this] { toggleLivePreview(); }},   // 实时预览
+            {"actConverter", E::Trigger,
+                [this] { openConverterTool(this, converterStartFor(m_model->settings())); }},   // 工具 > 通栏转换
+            {"N31", E::Trigger, [this] { m_history->undo(); }},   // 撤销
+            {"N32", E::Trigger, [this] { m_history->redo(); }},   // 重做
+            {"N33", E::Trigger, [this] { composeAndPreview(); }},   // 调试 (F5)
+            {"N34", E::Trigger, [this] { extractCodeToClipboard(); }},   // 提取 (Ctrl+E)
+            {"cbbsuofang", E::Change,
+                [this] {
+                    m_preview->setZoomMode(
+                        ui->cbbsuofang->currentIndex() == 1 ? PreviewZoom::Mode::Actual : PreviewZoom::Mode::FitWidth);
+                }},   // 适合宽度 / 100 %
+        });
     // The seven colour fields: a double-click chooses the field's colour.
     for (QLineEdit *field : colourFields()) {
         connectWired(this, field, E::DoubleClick, [this, field] { chooseColour(field); });
         showNamedColour(field);
     }
+
+    // The design's changes: the title, the numbers that follow them, the live preview.
+    connect(
+        m_model, &DesignModel::changed, this, [this](const QList<FieldChange> &changes) { designChanged(changes); });
+    connect(m_model, &DesignModel::modifiedChanged, this, &Tfrmsearch::updateTitle);
+    connect(m_model, &DesignModel::pathChanged, this, &Tfrmsearch::updateTitle);
+    connect(m_document, &DesignDocument::recentFilesChanged, this, &Tfrmsearch::fillRecentDesigns);
+    connect(m_document, &DesignDocument::opened, this, [this] { guarded(this, [this] { showOpenedDesign(); }); });
 
     // The menu command 实时预览 and the check box beside 调试 are one switch.
     connect(ui->chkshishi, &QCheckBox::toggled, ui->N15, &QAction::setChecked);
@@ -315,16 +326,8 @@ void Tfrmsearch::wire()
             imageSpaceView();
     });
     connect(&m_livePreviewTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { refreshLivePreview(); }); });
-    connect(&m_titleTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { updateTitle(); }); });
-    // Typing in one field continues its step of the history; a check box or
-    // radio button switched is a step of its own.
-    for (const TextSettingField &f : textSettingFields()) {
-        const QString source = QLatin1String(f.name);
-        onChange(findChild<QWidget *>(source), [this, source] { guarded(this, [&] { settingChanged(source); }); });
-    }
-    for (const FlagSettingField &f : flagSettingFields())
-        onChange(
-            findChild<QWidget *>(QLatin1String(f.name)), [this] { guarded(this, [this] { settingChanged({}); }); });
+    connect(m_preview, &PreviewPane::writeFailed, this,
+        [this](const QString &message) { showLiveStatus(withFullStop(message)); });
 
     // 撤销 and 重做, from anywhere in the window, also while an edit field has
     // the focus: the fields' own undo gives way to the design's history.
@@ -347,11 +350,11 @@ void Tfrmsearch::wire()
     followHistory();
     // A burst of typing ends where the focus leaves its field; a slider
     // movement ends where its handle is let go.
-    connect(qApp, &QApplication::focusChanged, m_design, &DesignDocument::endBurst);
+    connect(qApp, &QApplication::focusChanged, m_history, &DesignHistory::endBurst);
     for (QSlider *slider : {static_cast<QSlider *>(ui->trckbrtop), static_cast<QSlider *>(ui->trckbrleft)})
-        connect(slider, &QSlider::sliderReleased, m_design, &DesignDocument::endBurst);
-    connect(m_boxDrag, &PreviewBoxDrag::moved, this,
-        [this](int top, int left) { guarded(this, [&] { moveBox(top, left); }); });
+        connect(slider, &QSlider::sliderReleased, m_history, &DesignHistory::endBurst);
+    connect(m_preview, &PreviewPane::moved, this,
+        [this](int top, int left, PreviewPane::Move how) { guarded(this, [&] { moveBox(top, left, how); }); });
 }
 
 bool Tfrmsearch::eventFilter(QObject *watched, QEvent *event)
@@ -366,16 +369,6 @@ QList<QLineEdit *> Tfrmsearch::colourFields() const
 {
     return {m_colourPage->edtwenbenbgs, m_colourPage->edtwenbenzs, m_colourPage->edtanniubgs, m_colourPage->edtanniuwzs,
         m_colourPage->edtrecise, m_extraPage->edtshoucangbgs, m_extraPage->edtshoucangwzs};
-}
-
-SearchBoxSettings Tfrmsearch::readSettings() const
-{
-    SearchBoxSettings settings;
-    for (const TextSettingField &f : textSettingFields())
-        settings.*(f.member) = controlText(this, QLatin1String(f.name));
-    for (const FlagSettingField &f : flagSettingFields())
-        settings.*(f.member) = findChild<QAbstractButton *>(QLatin1String(f.name))->isChecked();
-    return settings;
 }
 
 void Tfrmsearch::placeOnScreen()
@@ -400,60 +393,33 @@ void Tfrmsearch::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
 }
 
-void Tfrmsearch::writeSettings(const SearchBoxSettings &settings)
+void Tfrmsearch::designChanged(const QList<FieldChange> &changes)
 {
-    {
-        // A drop-down keeps the item position it has and shows the setting's
-        // text. The preset chooser's text would load a preset over the design.
-        const QSignalBlocker presetChooser(m_boxPage->cbbsousuostyle);
-        for (const TextSettingField &f : textSettingFields())
-            setControlText(this, QLatin1String(f.name), settings.*(f.member));
-    }
-    // A design may select neither radio button, the state at start that no
-    // click brings back. With both set, the hot words go above, as the
-    // composer reads them.
-    const QList<QAbstractButton *> hotWordPlaces = {m_extraPage->rb1, m_extraPage->rb2};
-    for (QAbstractButton *rb : hotWordPlaces)
-        rb->setAutoExclusive(false);
-    m_extraPage->rb1->setChecked(settings.rb1);
-    m_extraPage->rb2->setChecked(settings.rb2 && !settings.rb1);
-    for (QAbstractButton *rb : hotWordPlaces)
-        rb->setAutoExclusive(true);
-    m_extraPage->chk2->setChecked(settings.chk2);
-    settingChanged({});
-}
-
-void Tfrmsearch::settingChanged(const QString &source)
-{
-    if (m_design)
-        m_design->noteChange(m_sliderSource.isEmpty() ? source : m_sliderSource);
-    followNumbers();
-    m_titleTimer.start();
+    if (touchesNumbers(changes))
+        followNumbers();
     if (ui->N15->isChecked())
         m_livePreviewTimer.start();
 }
 
 void Tfrmsearch::followNumbers()
 {
-    if (!m_boxDrag)
-        return;   // still being built
+    const SearchBoxSettings &design = m_model->settings();
     {
         // The handles move without writing their numbers back.
         const QSignalBlocker top(ui->trckbrtop);
         const QSignalBlocker left(ui->trckbrleft);
-        followMaximum(ui->trckbrtop, [this] { return topOffsetMaximum(ui->edtzdygao->text()); });
-        followMaximum(ui->trckbrleft, [this] {
-            return leftOffsetMaximum(ui->edtzdykuan->text(), m_boxPage->edtwenbenkuan->text(),
-                m_boxPage->edtanniukuan->text(), m_boxPage->edtzuosuojin->text());
+        followMaximum(ui->trckbrtop, [&] { return topOffsetMaximum(design.edtzdygao); });
+        followMaximum(ui->trckbrleft, [&] {
+            return leftOffsetMaximum(design.edtzdykuan, design.edtwenbenkuan, design.edtanniukuan, design.edtzuosuojin);
         });
-        if (const auto n = numberIn(ui->edttop->text()))
+        if (const auto n = numberIn(design.edttop))
             ui->trckbrtop->setValue(*n);
-        if (const auto n = numberIn(ui->edtleft->text()))
+        if (const auto n = numberIn(design.edtleft))
             ui->trckbrleft->setValue(*n);
     }
-    m_boxDrag->setOffsets(numberIn(ui->edttop->text()).value_or(0), numberIn(ui->edtleft->text()).value_or(0),
+    m_preview->setOffsets(numberIn(design.edttop).value_or(0), numberIn(design.edtleft).value_or(0),
         ui->trckbrtop->maximum(), ui->trckbrleft->maximum());
-    m_zoom->setAreaWidth(numberIn(ui->edtzdykuan->text()).value_or(0));
+    m_preview->setAreaWidth(numberIn(design.edtzdykuan).value_or(0));
 }
 
 QString Tfrmsearch::liveStatusText() const
@@ -469,18 +435,24 @@ void Tfrmsearch::showLiveStatus(const QString &text)
 
 void Tfrmsearch::updateTitle()
 {
-    setWindowTitle(m_caption + QStringLiteral(" - ") + m_design->name() + QStringLiteral("[*]"));
-    setWindowModified(m_design->isModified());
+    setWindowTitle(m_caption + QStringLiteral(" - ") + m_document->name() + QStringLiteral("[*]"));
+    setWindowModified(m_model->isModified());
+}
+
+QUndoStack *Tfrmsearch::history()
+{
+    return m_history->stack();
+}
+
+void Tfrmsearch::showUnsavedDesign(const SearchBoxSettings &design)
+{
+    m_model->apply(design, ChangeOrigin::open());
+    m_model->markUnsaved();
 }
 
 void Tfrmsearch::openDesign(const QString &path)
 {
-    m_design->openFile(path);
-}
-
-void Tfrmsearch::openRecentDesign(const QString &path)
-{
-    m_design->openRecent(path);
+    m_document->openFile(path);
 }
 
 void Tfrmsearch::fillRecentDesigns()
@@ -497,7 +469,7 @@ void Tfrmsearch::fillRecentDesigns()
         shown.replace(QLatin1Char('&'), QLatin1String("&&"));   // a "&" in a path is no access key
         QAction *entry = ui->N14->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         connect(entry, &QAction::triggered, this,
-            [this, path = paths[i]] { guarded(this, [&] { openRecentDesign(path); }); });
+            [this, path = paths[i]] { guarded(this, [&] { m_document->openRecent(path); }); });
     }
     ui->N14->menuAction()->setEnabled(!paths.isEmpty());
 }
@@ -505,177 +477,127 @@ void Tfrmsearch::fillRecentDesigns()
 void Tfrmsearch::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    guarded(this, [&] { mayClose = m_design->mayDiscard(); });
+    guarded(this, [&] { mayClose = m_document->mayDiscard(); });
     if (!mayClose) {
         event->ignore();
         return;
     }
     m_livePreviewTimer.stop();   // no refresh may write the page again after it is deleted
-    guarded(this, [this] { removePreviewFile(); });
+    // The window's own preview file only; nothing is said when it is missing.
+    guarded(this, [this] { m_preview->removePage(); });
     event->accept();
 }
 
-void Tfrmsearch::removePreviewFile()
+void Tfrmsearch::previewDesign(PreviewMode mode)
 {
-    // The window's own preview file only; nothing is said when it is missing.
-    m_previewGuard->removePage();
-}
-
-const QString &Tfrmsearch::previewPath() const
-{
-    return m_previewGuard->pagePath();
+    const SearchBoxCode code = m_composer.compose(m_model->settings());
+    m_code = code;
+    m_codeRevision = m_model->revision();
+    if (mode == PreviewMode::Load)
+        m_preview->load(code);   // always whole; the live preview may then patch this page
+    else
+        m_preview->show(code, mode == PreviewMode::LiveNow);   // patched when only the box changed, else reloaded
 }
 
 void Tfrmsearch::composeAndPreview()
 {
-    const QString code = ComposeSearchBoxCode(readSettings());
-    m_composedCode = code;
-    const QString page = previewPageText(code);
-    const QString path = m_previewGuard->writePage(page);
+    previewDesign(PreviewMode::Load);
     ui->rzpgcntrl2->setCurrentWidget(ui->rztbshtyulan);
-    // Always a full load; the live preview may then patch this page.
-    m_previewPatcher->load(page, path);
 }
 
 void Tfrmsearch::toggleLivePreview()
 {
     if (ui->N15->isChecked()) {
-        refreshLivePreview();
+        refreshLivePreview(PreviewMode::LiveNow);   // the design shows at once
     } else {
         m_livePreviewTimer.stop();
         showLiveStatus(QString());
     }
 }
 
-void Tfrmsearch::refreshLivePreview()
+void Tfrmsearch::refreshLivePreview(PreviewMode mode)
 {
     // Mid-typing a size is often not a number yet: no box, the last good
     // preview stays, and the line below the preview says why until the next good compose.
-    QString page;
-    QString path;
     try {
-        m_composedCode = ComposeSearchBoxCode(readSettings());
-        page = previewPageText(m_composedCode);
-        path = m_previewGuard->writePage(page);
+        previewDesign(mode);
     } catch (const AppError &e) {
         showLiveStatus(withFullStop(errorMessage(this, e)));
         return;
     }
     showLiveStatus(QString());
-    showPreview(page, path);
-}
-
-void Tfrmsearch::showPreview(const QString &pageText, const QString &path)
-{
-    // A change of the box alone is patched into the loaded page; anything else
-    // reloads the file, and the engine keeps the seller's place in the page.
-    m_previewPatcher->show(pageText, path);
-}
-
-void Tfrmsearch::openConverter()
-{
-    openConverterTool(this, converterStartFor(readSettings()));
 }
 
 void Tfrmsearch::showOpenedDesign()
 {
-    // A design whose sizes are no numbers yet opens all the same; the line
-    // below the preview says why it shows no box.
     try {
         composeAndPreview();
         showLiveStatus(QString());
+        return;
     } catch (const AppError &e) {
         showLiveStatus(withFullStop(errorMessage(this, e)));
     }
+    // A design whose sizes are no numbers yet opens all the same: the line
+    // below the preview says why, and its own custom area shows without a
+    // box, never the box of the design shown before.
+    try {
+        m_preview->load(m_composer.composeCustomArea(m_model->settings()));
+        ui->rzpgcntrl2->setCurrentWidget(ui->rztbshtyulan);
+    } catch (const AppError &) {
+        // a page that cannot be written: the line below the preview says so already
+    }
 }
 
-void Tfrmsearch::undo()
+void Tfrmsearch::moveBox(int top, int left, PreviewPane::Move how)
 {
-    m_design->undo();
-}
-
-void Tfrmsearch::redo()
-{
-    m_design->redo();
-}
-
-void Tfrmsearch::chooseZoom()
-{
-    m_zoom->setMode(ui->cbbsuofang->currentIndex() == 1 ? PreviewZoom::Mode::Actual : PreviewZoom::Mode::FitWidth);
-}
-
-void Tfrmsearch::moveBox(int top, int left)
-{
-    // Both offsets make one step, and the live preview patches the page.
-    ui->edttop->setText(QString::number(top));
-    ui->edtleft->setText(QString::number(left));
-    m_design->noteChange({});
-}
-
-void Tfrmsearch::newDesign()
-{
-    m_design->newDesign();
-}
-
-void Tfrmsearch::openDesignFromDialog()
-{
-    m_design->open();
-}
-
-void Tfrmsearch::saveDesign()
-{
-    m_design->save();
-}
-
-void Tfrmsearch::saveDesignAs()
-{
-    m_design->saveAs();
+    // Both offsets make one step, and the live preview patches the page;
+    // nudges within a second of each other make one step together.
+    m_model->apply(
+        {{QStringLiteral("edttop"), QString::number(top)}, {QStringLiteral("edtleft"), QString::number(left)}},
+        how == PreviewPane::Move::Nudge ? ChangeOrigin::nudge() : ChangeOrigin::step());
 }
 
 void Tfrmsearch::extractCodeToClipboard()
 {
     // The code copied is the design the window shows now: a design changed
     // since it was last composed is composed and previewed first, as 调试 does.
-    if (!m_composedCode.isEmpty() && ComposeSearchBoxCode(readSettings()) != m_composedCode)
+    if (m_code.size() > 0 && m_codeRevision != m_model->revision())
         composeAndPreview();
-    extractCode(this, m_composedCode, sceneAt(comboPosition(ui->cbb2)), editionAt(comboPosition(ui->cbb1)),
-        ui->edtzdykuan->text(), ui->edtzdygao->text());
+    const SearchBoxSettings &design = m_model->settings();
+    extractCode(this, m_code.text(), sceneAt(int(sceneItems().indexOf(design.cbb2))),
+        editionAt(int(shopTypeItems().indexOf(design.cbb1))), design.edtzdykuan, design.edtzdygao);
 }
 
-void Tfrmsearch::enterImageSpace()
+void Tfrmsearch::loadPreset(const QString &caption)
 {
-    imageSpaceView()->load(QUrl(Addresses::imageSpace()));
-}
-
-void Tfrmsearch::loadPreset()
-{
-    const StylePreset preset = m_presets.load(comboPosition(m_boxPage->cbbsousuostyle));
-    m_boxPage->edtwenbenbg->setText(preset.textInputImage);
-    m_boxPage->edtanniubg->setText(preset.buttonImage);
-    m_boxPage->edtwenbenkuan->setText(preset.textInputWidth);
-    m_boxPage->edtanniukuan->setText(preset.buttonWidth);
-    m_colourPage->edtsousuogao->setText(preset.boxHeight);
-    m_colourPage->cbbxiankuan->setEditText(QStringLiteral("0"));   // every preset turns the border off
-    m_boxPage->edtanniuzi->setText(preset.buttonCaption);
-    m_boxPage->edtzuosuojin->setText(preset.textIndent);
-    m_design->noteChange({});   // all the fields of a preset make one step
+    const QString chooser = QStringLiteral("cbbsousuostyle");
+    NamedStyle preset;
+    try {
+        preset = shippedStyle(m_presets, comboPosition(m_boxPage->cbbsousuostyle));
+    } catch (...) {
+        // The chooser shows the caption all the same; no setting comes with it.
+        m_model->setText(chooser, caption, ChangeOrigin::typing(chooser));
+        throw;
+    }
+    // The caption and the style's settings make one step, as a style chosen
+    // in the gallery does.
+    applyStyle(preset);
 }
 
 void Tfrmsearch::followTopOffset()
 {
-    setSliderMaximum(ui->trckbrtop, topOffsetMaximum(ui->edtzdygao->text()));
-    m_sliderSource = QStringLiteral("trckbrtop");
-    ui->edttop->setText(QString::number(ui->trckbrtop->value()));
-    m_sliderSource.clear();
+    setSliderMaximum(ui->trckbrtop, topOffsetMaximum(m_model->settings().edtzdygao));
+    m_model->setText(QStringLiteral("edttop"), QString::number(ui->trckbrtop->value()),
+        ChangeOrigin::typing(QStringLiteral("trckbrtop")));
 }
 
 void Tfrmsearch::followLeftOffset()
 {
-    setSliderMaximum(ui->trckbrleft, leftOffsetMaximum(ui->edtzdykuan->text(), m_boxPage->edtwenbenkuan->text(),
-                                         m_boxPage->edtanniukuan->text(), m_boxPage->edtzuosuojin->text()));
-    m_sliderSource = QStringLiteral("trckbrleft");
-    ui->edtleft->setText(QString::number(ui->trckbrleft->value()));
-    m_sliderSource.clear();
+    const SearchBoxSettings &design = m_model->settings();
+    setSliderMaximum(ui->trckbrleft,
+        leftOffsetMaximum(design.edtzdykuan, design.edtwenbenkuan, design.edtanniukuan, design.edtzuosuojin));
+    m_model->setText(QStringLiteral("edtleft"), QString::number(ui->trckbrleft->value()),
+        ChangeOrigin::typing(QStringLiteral("trckbrleft")));
 }
 
 void Tfrmsearch::chooseColour(QLineEdit *field)
@@ -684,28 +606,8 @@ void Tfrmsearch::chooseColour(QLineEdit *field)
     if (!chosen)
         return;   // Cancel leaves the field and the last colour as they were
     m_lastColour = colourValue(*chosen);
-    field->setText(HexColorToHtmlColor(m_lastColour));   // the field shows its colour itself
-    m_design->noteChange({});   // a step of its own
-}
-
-void Tfrmsearch::clearCustomHtml()
-{
-    ui->mmozidingyi->clear();
-}
-
-void Tfrmsearch::clearHotWords()
-{
-    m_extraPage->mmoreci->clear();
-}
-
-void Tfrmsearch::openHomePage()
-{
-    Dialogs::current().openAddress(Addresses::homePage());
-}
-
-void Tfrmsearch::openUpdatePage()
-{
-    Dialogs::current().openAddress(Addresses::updatePage());
+    // A step of its own; the field shows its colour itself.
+    m_model->setText(field->objectName(), htmlColorText(m_lastColour), ChangeOrigin::step());
 }
 
 void Tfrmsearch::showAbout()
@@ -717,25 +619,10 @@ void Tfrmsearch::showAbout()
            "3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！"));
 }
 
-void Tfrmsearch::openShop()
-{
-    Dialogs::current().openAddress(Addresses::shop());
-}
-
-void Tfrmsearch::openTutorialVideo()
-{
-    Dialogs::current().openAddress(Addresses::tutorialVideo());
-}
-
 void Tfrmsearch::openTutorialDownload()
 {
     showInformation(this, tr("下载密码"), tr("密码﹝%1﹞").arg(Addresses::TutorialAccessCode));
     Dialogs::current().openAddress(Addresses::tutorialDownload());
-}
-
-void Tfrmsearch::openMaterialsDownload()
-{
-    Dialogs::current().openAddress(Addresses::materialsDownload());
 }
 
 // The style gallery, opened from the button beside the style chooser and
@@ -769,7 +656,7 @@ void Tfrmsearch::setUpStyleGallery()
 
 void Tfrmsearch::openStyleGallery()
 {
-    auto *gallery = new StyleGallery(readSettings(), this);
+    auto *gallery = new StyleGallery(m_model->settings(), this);
     gallery->setAttribute(Qt::WA_DeleteOnClose);
     connect(gallery, &StyleGallery::styleChosen, this,
         [this](const NamedStyle &style) { guarded(this, [&] { applyStyle(style); }); });
@@ -779,12 +666,12 @@ void Tfrmsearch::openStyleGallery()
 void Tfrmsearch::saveStyleOfDesign()
 {
     UserStyleStore ownStyles(QDir::currentPath() + QStringLiteral("/styles.db"));
-    saveDesignStyle(this, ownStyles, readSettings());
+    saveDesignStyle(this, ownStyles, m_model->settings());
 }
 
 void Tfrmsearch::applyStyle(const NamedStyle &style)
 {
     // The design's fields change together and make one step, as a preset's
     // do; the chooser shows the style's name without loading a preset.
-    writeSettings(withStyle(readSettings(), style));
+    m_model->apply(withStyle(m_model->settings(), style), ChangeOrigin::step(style.name));
 }

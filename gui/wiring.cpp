@@ -52,3 +52,9 @@ void connectWired(QWidget *window, QObject *control, WiredEvent event, std::func
         qFatal("the wiring table names %s with an event that it does not have",
             control ? qPrintable(control->objectName()) : "a control that the window does not hold");
 }
+
+void wireAll(QWidget *window, std::initializer_list<Wire> table)
+{
+    for (const Wire &row : table)
+        connectWired(window, window->findChild<QObject *>(QLatin1String(row.object)), row.event, row.handler);
+}

@@ -19,19 +19,14 @@ enum class WiredEvent {
 void connectWired(QWidget *window, QObject *control, WiredEvent event, std::function<void()> handler);
 
 // One row of a window's wiring table: a control by its object name, its event
-// and the window's function that it calls.
-template<typename Window> struct Wire {
+// and what it calls: a handler of the window that holds logic, or the object
+// that does the work.
+struct Wire {
     const char *object;
     WiredEvent event;
-    void (Window::*handler)();
+    std::function<void()> handler;
 };
 
 // Connects every row of the table; a name that the window does not hold is a
 // programming error and stops the program.
-template<typename Window, std::size_t N> void wireAll(Window *window, const Wire<Window> (&table)[N])
-{
-    for (const Wire<Window> &row : table) {
-        QObject *control = window->template findChild<QObject *>(QLatin1String(row.object));
-        connectWired(window, control, row.event, [window, handler = row.handler] { (window->*handler)(); });
-    }
-}
+void wireAll(QWidget *window, std::initializer_list<Wire> table);

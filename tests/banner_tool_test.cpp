@@ -21,7 +21,7 @@ TEST(BannerTool, ConvertsStandardInputPerEdition)
     for (const auto &[name, edition] : editions) {
         const ToolRun r = convert({"--edition", name}, "<p>店招</p>\n");
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        EXPECT_EQ(r.out, BannerConverter({edition, "1920", "400", "400", "<p>店招</p>\r\n", ""}, u'.').toUtf8());
+        EXPECT_EQ(r.out, convertToBanner({edition, "1920", "400", "400", "<p>店招</p>\r\n", ""}, u'.').toUtf8());
     }
 }
 
@@ -30,10 +30,10 @@ TEST(BannerTool, FieldsAndAFileWithAByteOrderMark)
     const ToolRun r =
         convert({"--edition", "basic", "--width", "950", "--height", "150", TEST_DATA_DIR "/sign-utf16le.html"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, BannerConverter({ShopEdition::Basic, "950", "150", "130", "<b>招牌</b>\r\n", ""}, u'.').toUtf8());
+    EXPECT_EQ(r.out, convertToBanner({ShopEdition::Basic, "950", "150", "130", "<b>招牌</b>\r\n", ""}, u'.').toUtf8());
 
     const ToolRun given = convert({"--edition", "tmall", "--height", "500", "--converted-height", "x"}, "c");
-    EXPECT_EQ(given.out, BannerConverter({ShopEdition::Tmall, "1920", "500", "x", "c", ""}, u'.').toUtf8());
+    EXPECT_EQ(given.out, convertToBanner({ShopEdition::Tmall, "1920", "500", "x", "c", ""}, u'.').toUtf8());
 }
 
 TEST(BannerTool, ConversionErrors)
@@ -95,7 +95,7 @@ TEST_P(UnderRegionalSettings, TheCodeGetsAPeriod)
     }
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     // Byte for byte what the same number gives with a period.
-    EXPECT_EQ(r.out, BannerConverter({ShopEdition::Professional, c.codeWidth, "400", "400", "x", ""}, u'.').toUtf8());
+    EXPECT_EQ(r.out, convertToBanner({ShopEdition::Professional, c.codeWidth, "400", "400", "x", ""}, u'.').toUtf8());
     EXPECT_TRUE(r.out.contains(QByteArray(QByteArray("width:") + c.codeWidth + "px;"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QByteArray(QByteArray("left:") + c.left + "px;"))) << r.out.toStdString();
 }
@@ -111,7 +111,7 @@ TEST(BannerTool, ReadsAGbkPageAndRefusesTextInNoEncoding)
     const ToolRun gbk = convert({"--edition", "tmall", TEST_DATA_DIR "/page-gbk.html"});
     EXPECT_EQ(gbk.exitCode, 0) << gbk.err.toStdString();
     EXPECT_EQ(
-        gbk.out, BannerConverter({ShopEdition::Tmall, "1920", "400", "400",
+        gbk.out, convertToBanner({ShopEdition::Tmall, "1920", "400", "400",
                                      QStringLiteral("<div class=\"shop\">\r\n<p>欢迎光临本店，全场一律包邮！</p>\r\n"
                                                     "<a href=\"/search.htm?keyword=连衣裙\">连衣裙</a>\r\n</div>\r\n"),
                                      ""},

@@ -30,11 +30,11 @@ TEST_P(OffsetsFor, EachEdition)
     BannerInputs in;
     in.width = QString::fromUtf16(GetParam().width);
     in.edition = ShopEdition::Tmall;
-    EXPECT_EQ(leftOf(BannerConverter(in, Point)), QString::fromUtf16(GetParam().tmall));
+    EXPECT_EQ(leftOf(convertToBanner(in, Point)), QString::fromUtf16(GetParam().tmall));
     in.edition = ShopEdition::Professional;
-    EXPECT_EQ(leftOf(BannerConverter(in, Point)), QString::fromUtf16(GetParam().professional));
+    EXPECT_EQ(leftOf(convertToBanner(in, Point)), QString::fromUtf16(GetParam().professional));
     in.edition = ShopEdition::Basic;
-    EXPECT_EQ(leftOf(BannerConverter(in, Point)), QString::fromUtf16(GetParam().basic));
+    EXPECT_EQ(leftOf(convertToBanner(in, Point)), QString::fromUtf16(GetParam().basic));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, OffsetsFor,
@@ -48,10 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Widths, OffsetsFor,
 
 const QString Title = QStringLiteral("本代码由Tarvisk装修助手自动生成");
 
-TEST(BannerConverter, ProfessionalTemplate)
+TEST(ConvertToBanner, ProfessionalTemplate)
 {
     BannerInputs in {ShopEdition::Professional, "1920", "400", "380", "ABC", "old"};
-    EXPECT_EQ(BannerConverter(in, Point),
+    EXPECT_EQ(convertToBanner(in, Point),
         QStringLiteral(R"(<div  style="height:380px;">)"
                        R"(<div data-title=")")
             + Title
@@ -62,10 +62,10 @@ TEST(BannerConverter, ProfessionalTemplate)
                 R"(background-color: transparent; ">ABC</div></div></div>)"));
 }
 
-TEST(BannerConverter, TmallTemplate)
+TEST(ConvertToBanner, TmallTemplate)
 {
     BannerInputs in {ShopEdition::Tmall, "1920", "400", "380", "A\r\nB\r\n", ""};
-    EXPECT_EQ(BannerConverter(in, Point),
+    EXPECT_EQ(convertToBanner(in, Point),
         QStringLiteral(R"(<div style="height:380px;">)"
                        R"(<div data-title=")")
             + Title
@@ -76,24 +76,24 @@ TEST(BannerConverter, TmallTemplate)
                 "A\r\nB\r\n</div></div></div>"));
 }
 
-TEST(BannerConverter, BasicTemplateDiffersFromProfessionalOnlyInTheOffset)
+TEST(ConvertToBanner, BasicTemplateDiffersFromProfessionalOnlyInTheOffset)
 {
     BannerInputs in {ShopEdition::Basic, "1920", "h", "c", "<b>&</b>", ""};
-    QString professional = BannerConverter({ShopEdition::Professional, "1920", "h", "c", "<b>&</b>", ""}, Point);
+    QString professional = convertToBanner({ShopEdition::Professional, "1920", "h", "c", "<b>&</b>", ""}, Point);
     professional.replace(QStringLiteral("left:-485px"), QStringLiteral("left:-685px"));
-    EXPECT_EQ(BannerConverter(in, Point), professional);
+    EXPECT_EQ(convertToBanner(in, Point), professional);
 }
 
-TEST(BannerConverter, NoEditionGivesThePreviousOutput)
+TEST(ConvertToBanner, NoEditionGivesThePreviousOutput)
 {
-    EXPECT_EQ(BannerConverter({std::nullopt, "1920", "400", "400", "x", "before"}, Point), QStringLiteral("before"));
+    EXPECT_EQ(convertToBanner({std::nullopt, "1920", "400", "400", "x", "before"}, Point), QStringLiteral("before"));
 }
 
-TEST(BannerConverter, BadWidthFailsWhateverTheEdition)
+TEST(ConvertToBanner, BadWidthFailsWhateverTheEdition)
 {
     for (auto edition : {std::optional(ShopEdition::Tmall), std::optional<ShopEdition>()}) {
         try {
-            BannerConverter({edition, "1,920", "400", "400", "x", "before"}, Point);
+            convertToBanner({edition, "1,920", "400", "400", "x", "before"}, Point);
             FAIL();
         } catch (const ConversionError &e) {
             EXPECT_EQ(e.message(), QStringLiteral("'1,920' is not a valid floating point value"));
@@ -101,29 +101,29 @@ TEST(BannerConverter, BadWidthFailsWhateverTheEdition)
     }
 }
 
-TEST(BannerConverter, WidthGoesIntoTheCodeTrimmedWithAPeriod)
+TEST(ConvertToBanner, WidthGoesIntoTheCodeTrimmedWithAPeriod)
 {
     // Spaces around the width and a regional comma are the seller's typing;
     // the code gets the plain number, and the offsets are unchanged.
     BannerInputs in {ShopEdition::Professional, " 1920 ", "400", "380", "x", ""};
-    const QString plain = BannerConverter({ShopEdition::Professional, "1920", "400", "380", "x", ""}, Point);
-    EXPECT_EQ(BannerConverter(in, Point), plain);
+    const QString plain = convertToBanner({ShopEdition::Professional, "1920", "400", "380", "x", ""}, Point);
+    EXPECT_EQ(convertToBanner(in, Point), plain);
     in.width = QStringLiteral("1920");
-    EXPECT_EQ(BannerConverter(in, u','), plain);
+    EXPECT_EQ(convertToBanner(in, u','), plain);
 
     in.width = QStringLiteral(" 1921,5");
     for (ShopEdition edition : {ShopEdition::Tmall, ShopEdition::Professional, ShopEdition::Basic}) {
         in.edition = edition;
-        const QString banner = BannerConverter(in, u',');
+        const QString banner = convertToBanner(in, u',');
         EXPECT_TRUE(banner.contains(QStringLiteral("width:1921.5px;height:400px;"))) << banner.toStdString();
         EXPECT_FALSE(banner.contains(u',')) << banner.toStdString();
     }
-    EXPECT_EQ(leftOf(BannerConverter(in, u',')), QStringLiteral("left:-685.75"));   // basic: 485.75 read back, + 200
+    EXPECT_EQ(leftOf(convertToBanner(in, u',')), QStringLiteral("left:-685.75"));   // basic: 485.75 read back, + 200
     in.edition = ShopEdition::Tmall;
-    EXPECT_EQ(leftOf(BannerConverter(in, u',')), QStringLiteral("left:-465.75"));
+    EXPECT_EQ(leftOf(convertToBanner(in, u',')), QStringLiteral("left:-465.75"));
 }
 
-TEST(BannerConverter, SizesOfNoBlockAreRefusedNamingTheSetting)
+TEST(ConvertToBanner, SizesOfNoBlockAreRefusedNamingTheSetting)
 {
     // A width of zero or less is refused whatever the edition, as a width
     // that is no number; a height or converted height that a browser reads as
@@ -162,21 +162,21 @@ TEST(BannerConverter, SizesOfNoBlockAreRefusedNamingTheSetting)
     for (const Case &c : cases) {
         const BannerInputs in {ShopEdition::Professional, c.width, c.height, c.converted, "x", "before"};
         if (!c.error) {
-            const QString banner = BannerConverter(in, Point);
+            const QString banner = convertToBanner(in, Point);
             EXPECT_TRUE(banner.startsWith(QStringLiteral(R"(<div  style="height:%1px;">)").arg(c.converted)));
             EXPECT_TRUE(banner.contains(QStringLiteral("px;height:%1px;right:auto").arg(c.height)));
             continue;
         }
         try {
-            BannerConverter(in, Point);
+            convertToBanner(in, Point);
             ADD_FAILURE() << c.width << " " << c.height << " " << c.converted;
         } catch (const ConversionError &e) {
             EXPECT_EQ(e.message(), QString::fromUtf8(c.error));
         }
     }
     // With no edition nothing is made, so only the width is read.
-    EXPECT_EQ(BannerConverter({std::nullopt, "1920", "-5", "-25", "x", "before"}, Point), QStringLiteral("before"));
-    EXPECT_THROW(BannerConverter({std::nullopt, "-1920", "400", "380", "x", "before"}, Point), ConversionError);
+    EXPECT_EQ(convertToBanner({std::nullopt, "1920", "-5", "-25", "x", "before"}, Point), QStringLiteral("before"));
+    EXPECT_THROW(convertToBanner({std::nullopt, "-1920", "400", "380", "x", "before"}, Point), ConversionError);
 }
 
 struct HeightChange {
@@ -229,7 +229,7 @@ TEST(ReadBanner, GivesBackWhatTheConverterWrapped)
             in.height = height;
             in.convertedHeight = converted;
             in.code = code;
-            const QString banner = BannerConverter(in, Point);
+            const QString banner = convertToBanner(in, Point);
             ASSERT_TRUE(startsAsBanner(banner));
             const BannerReading reading = readBanner(banner);
             ASSERT_TRUE(reading.parts) << banner.toStdString();
@@ -246,7 +246,7 @@ TEST(ReadBanner, NamesWhereOtherTextLeavesEveryBanner)
 {
     BannerInputs in;
     in.edition = ShopEdition::Professional;
-    const QString banner = BannerConverter(in, Point);
+    const QString banner = convertToBanner(in, Point);
     const struct {
         QString text;
         qsizetype mismatch;

@@ -6,6 +6,7 @@
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/shown.h"
 #include "tests/support/pagescript.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"
@@ -123,7 +124,7 @@ TEST_F(BoxOnPreview, DragMovesTheOffsetsByTheDistanceInPagePixelsAtEitherZoom)
     // The composed code has the offsets the drag left.
     child<QAction>("N33")->trigger();
     EXPECT_TRUE(window->composedCode().contains(QStringLiteral("px;left:") + text("edtleft") + QStringLiteral("px;")));
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(window->readSettings()));
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(shownDesign(window.get())));
 }
 
 TEST_F(BoxOnPreview, DragStopsAtTheSliderLimitsAndTheKeysNudgeItThere)
@@ -280,6 +281,50 @@ TEST_F(BoxOnPreview, PastedCodeCannotSteerTheDrag)
         EXPECT_EQ(
             ask(QStringLiteral("document.getElementById('searchbox-box-drag').textContent")), QVariant(QString()));
     }
+}
+
+// A drag as a person makes it: the moves arrive over time with the event loop
+// running between them. No offset changes until the button is let go, the
+// drag is one step of the history and one 撤销 puts the box back; arrow keys
+// pressed in a row are one step too.
+TEST_F(BoxOnPreview, ADragOverTimeIsOneStepThatOneUndoTakesBack)
+{
+    setText("edttop", QStringLiteral("20"));
+    setText("edtleft", QStringLiteral("100"));
+    preview();
+    const int steps = window->history()->count();
+    const QPoint from = boxCentre();
+    const QPoint by(40, 30);
+    QTest::mouseMove(renderWidget(), from);
+    QTest::mousePress(renderWidget(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(renderWidget(), from + by * step / 8);
+        QTest::qWait(40);
+        EXPECT_EQ(text("edttop"), QStringLiteral("20")) << step;
+        EXPECT_EQ(text("edtleft"), QStringLiteral("100")) << step;
+    }
+    QTest::mouseRelease(renderWidget(), Qt::LeftButton, {}, from + by);
+    const double zoom = view()->zoomFactor();
+    const int top = 20 + int(std::lround(by.y() / zoom)), left = 100 + int(std::lround(by.x() / zoom));
+    ASSERT_TRUE(offsetsBecome(top, left, 1));
+    QTest::qWait(100);
+    EXPECT_EQ(window->history()->count(), steps + 1);
+
+    // Nudges within a second of each other: one step.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(renderWidget(), Qt::Key_Right);
+    const int nudgedLeft = text("edtleft").toInt() + 3;
+    ASSERT_TRUE(offsetsBecome(text("edttop").toInt(), nudgedLeft));
+    EXPECT_EQ(window->history()->count(), steps + 2);
+    child<QAction>("N31")->trigger();
+    EXPECT_EQ(text("edtleft").toInt(), nudgedLeft - 3);
+
+    child<QAction>("N31")->trigger();
+    EXPECT_EQ(text("edttop"), QStringLiteral("20"));
+    EXPECT_EQ(text("edtleft"), QStringLiteral("100"));
+    // The box on the preview goes back with the numbers.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (boxCentre() - from).manhattanLength() <= 2; }, 10000))
+        << boxCentre().x() << ", " << boxCentre().y();
 }
 
 TEST_F(BoxOnPreview, ZoomFitsTheAreaWidthNeverAboveActualSize)

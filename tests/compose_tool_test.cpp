@@ -62,7 +62,7 @@ TEST(ComposeTool, SecondVariantFromAFileMatchesTheComposer)
     s.chk2 = true;
     const ToolRun r = compose({TEST_DATA_DIR "/hotwords-below.json"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, ComposeSearchBoxCode(s).toUtf8());
+    EXPECT_EQ(r.out, composeSearchBoxCode(s).toUtf8());
     EXPECT_EQ(r.out.count("\r\n"), 10);
 }
 
@@ -220,7 +220,7 @@ TEST(ComposeTool, DefaultsRoundTrip)
 
     const ToolRun code = compose({"-"}, defaults.out);
     EXPECT_EQ(code.exitCode, 0);
-    EXPECT_EQ(code.out, ComposeSearchBoxCode(SearchBoxSettings {}).toUtf8());
+    EXPECT_EQ(code.out, composeSearchBoxCode(SearchBoxSettings {}).toUtf8());
 }
 
 SearchBoxSettings customArea(const QString &shopType, const QString &width, const QString &height)
@@ -252,9 +252,9 @@ TEST(ComposeTool, ExtractGivesWhatTheExtractionCopies)
         {customArea("专业版", "750", "400"), {E::Professional, "750", "400", "400", {}, {}}},
     };
     for (Case &c : cases) {
-        const QString code = ComposeSearchBoxCode(c.design);
+        const QString code = composeSearchBoxCode(c.design);
         c.banner.code = code;
-        const QString expected = c.banner.edition ? BannerConverter(c.banner) : code;
+        const QString expected = c.banner.edition ? convertToBanner(c.banner) : code;
         const ToolRun r = compose({"--extract", "-"}, settingsToJson(c.design));
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, expected.toUtf8()) << c.design.cbb1.toStdString() << " " << c.design.edtzdygao.toStdString();
@@ -266,7 +266,7 @@ TEST(ComposeTool, ExtractGivesWhatTheExtractionCopies)
     EXPECT_EQ(fromFile.exitCode, 0);
     EXPECT_EQ(fromFile.out, compose({TEST_DATA_DIR "/hotwords-below.json"}).out);
     const SearchBoxSettings tmall = customArea("天猫版", "950", "150");
-    EXPECT_EQ(compose({"-"}, settingsToJson(tmall)).out, ComposeSearchBoxCode(tmall).toUtf8());
+    EXPECT_EQ(compose({"-"}, settingsToJson(tmall)).out, composeSearchBoxCode(tmall).toUtf8());
 }
 
 TEST(ComposeTool, ExtractReportsTheWindowsErrors)
@@ -394,7 +394,7 @@ TEST_F(ComposeToolStyle, AppliesAShippedOrOwnStyleAsTheWindowDoes)
         const SearchBoxSettings styled = withStyle(design, style);
         const ToolRun r = composeWithStyle({"--style", style.name, "-"}, design);
         EXPECT_EQ(r.exitCode, 0) << style.name.toStdString() << r.err.toStdString();
-        EXPECT_EQ(r.out, ComposeSearchBoxCode(styled).toUtf8()) << style.name.toStdString();
+        EXPECT_EQ(r.out, composeSearchBoxCode(styled).toUtf8()) << style.name.toStdString();
         EXPECT_EQ(r.err, QByteArray());
 
         const ToolRun extracted = composeWithStyle({"-style", style.name, "--extract"}, design);
@@ -472,7 +472,7 @@ TEST(ComposeTool, FromCodePrintsTheDesignWhoseCodeItIs)
     d.cbbfont = "\"Microsoft YaHei\"";
     d.mmozidingyi = "<p>欢迎光临</p>\r\n";
     d.mmoreci = "连衣裙，\"a，b\"\r\n";
-    const QString code = ComposeSearchBoxCode(d);
+    const QString code = composeSearchBoxCode(d);
     SearchBoxSettings asBanner = d;
     asBanner.cbb1 = "天猫版";
     asBanner.cbb2 = "自定义";
@@ -509,7 +509,7 @@ TEST(ComposeTool, FromCodePrintsTheDesignWhoseCodeItIs)
 
 TEST(ComposeTool, FromCodeRefusesTextThatIsNotSearchBoxCode)
 {
-    const QByteArray code = ComposeSearchBoxCode(SearchBoxSettings {}).toUtf8();
+    const QByteArray code = composeSearchBoxCode(SearchBoxSettings {}).toUtf8();
     const ToolRun notCode = compose({"--from-code"}, "\n<p>sale</p>\n");
     EXPECT_EQ(notCode.exitCode, 1);
     EXPECT_EQ(notCode.out, QByteArray());

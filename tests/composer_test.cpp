@@ -61,7 +61,7 @@ SearchBoxSettings example()
 TEST(Composer, WorkedExampleWithDefaults)
 {
     EXPECT_EQ(
-        ComposeSearchBoxCode(example()), lines({CustomAreaLine, OverlayOpen + FormHead + Inputs, "</form>", "</div>"}));
+        composeSearchBoxCode(example()), lines({CustomAreaLine, OverlayOpen + FormHead + Inputs, "</form>", "</div>"}));
 }
 
 TEST(Composer, WorkedExampleWithHotWordsBelowAndExtraButton)
@@ -69,7 +69,7 @@ TEST(Composer, WorkedExampleWithHotWordsBelowAndExtraButton)
     SearchBoxSettings s = example();
     s.rb2 = true;
     s.chk2 = true;
-    EXPECT_EQ(ComposeSearchBoxCode(s),
+    EXPECT_EQ(composeSearchBoxCode(s),
         lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs, ExtraButton, BlockOpen + link("热搜词："),
             link("双击清空"), link("Brellum"), link("Tarvisk"), "</div>", "</form>", "</div>"}));
 }
@@ -81,7 +81,7 @@ TEST(Composer, HotWordsAboveOpenTheFormLine)
     s.chk2 = true;
     s.mmoreci = "a，b";
     EXPECT_EQ(
-        ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + BlockOpen + link("a"),
+        composeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + BlockOpen + link("a"),
                                      link("b"), "</div>", Inputs, ExtraButton, "</form>", "</div>"}));
 }
 
@@ -90,7 +90,7 @@ TEST(Composer, RadioAboveWinsWhenBothAreSet)
     SearchBoxSettings above = example(), both = example();
     above.rb1 = true;
     both.rb1 = both.rb2 = true;
-    EXPECT_EQ(ComposeSearchBoxCode(both), ComposeSearchBoxCode(above));
+    EXPECT_EQ(composeSearchBoxCode(both), composeSearchBoxCode(above));
 }
 
 TEST(Composer, EmptyHotWordBlock)
@@ -100,12 +100,12 @@ TEST(Composer, EmptyHotWordBlock)
         s.mmoreci = memo;
         s.rb1 = true;
         EXPECT_EQ(
-            ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + BlockOpen + "</div>",
+            composeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + BlockOpen + "</div>",
                                          Inputs, "</form>", "</div>"}));
         s.rb1 = false;
         s.rb2 = true;
         s.chk2 = true;
-        EXPECT_EQ(ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs,
+        EXPECT_EQ(composeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs,
                                                ExtraButton, BlockOpen + "</div>", "</form>", "</div>"}));
     }
 }
@@ -139,7 +139,7 @@ TEST_P(HotWords, OneLinkPerWord)
     expected << "</div>"
              << "</form>"
              << "</div>";
-    EXPECT_EQ(ComposeSearchBoxCode(s), lines(expected));
+    EXPECT_EQ(composeSearchBoxCode(s), lines(expected));
 }
 
 // Words are separated by "，" and line breaks only: a blank inside a word
@@ -164,7 +164,7 @@ TEST(Composer, QuotedHotWordWithLineBreakKeepsItsAddressWhole)
     SearchBoxSettings s = example();
     s.rb2 = true;
     s.mmoreci = "\"a\nb\"";
-    EXPECT_EQ(ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs,
+    EXPECT_EQ(composeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs,
                                            BlockOpen + link("a%0Ab", "a\r\nb"), "</div>", "</form>", "</div>"}));
 }
 
@@ -200,7 +200,7 @@ TEST(Composer, HotWordsAreEncodedInTheAddressAndEscapedInTheText)
         s.rb2 = true;
         s.mmoreci = quotedMemo(QString::fromUtf8(c.word));
         EXPECT_EQ(
-            ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs,
+            composeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpenWithHotWords + FormHead + Inputs,
                                          BlockOpen + link(QString::fromUtf8(c.inAddress), QString::fromUtf8(c.asText)),
                                          "</div>", "</form>", "</div>"}))
             << c.word;
@@ -218,7 +218,7 @@ TEST(Composer, DoubleQuotesInAttributeSettingsBecomeEntities)
     s.edtwenbenzi = "27\"显示器";
     const QString font = QStringLiteral("&quot;Microsoft YaHei&quot;");
     const QString shop = QStringLiteral("http://shop.example/&quot;x");
-    EXPECT_EQ(ComposeSearchBoxCode(s),
+    EXPECT_EQ(composeSearchBoxCode(s),
         lines({CustomAreaLine,
             OverlayOpenWithHotWords + QString(FormHead).replace("action=\"", "action=\"" + shop)
                 + QString(Inputs).replace("simsong", font).replace("Brellum", "27&quot;显示器"),
@@ -240,8 +240,8 @@ TEST(Composer, EachAttributeSettingGetsItsQuotesAndNothingElseChanged)
         typed.*(f.member) = QStringLiteral("1\"2&<'>");
         byHand.*(f.member) = QStringLiteral("1&quot;2&<'>");
         try {
-            const QString code = ComposeSearchBoxCode(typed);
-            EXPECT_EQ(code, ComposeSearchBoxCode(byHand)) << f.name;
+            const QString code = composeSearchBoxCode(typed);
+            EXPECT_EQ(code, composeSearchBoxCode(byHand)) << f.name;
             EXPECT_FALSE(code.contains(u"1\"2")) << f.name;
         } catch (const ConversionError &e) {
             const QString kind = f.member == &SearchBoxSettings::edtzdykuan ? "floating point" : "integer";
@@ -254,7 +254,7 @@ TEST(Composer, CustomHtmlKeepsItsQuotesAndMarkup)
 {
     SearchBoxSettings s = example();
     s.mmozidingyi = QStringLiteral(R"(<img src="a.png" alt='x&y'>)");
-    EXPECT_EQ(ComposeSearchBoxCode(s),
+    EXPECT_EQ(composeSearchBoxCode(s),
         lines(
             {QStringLiteral(
                  R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc"><img src="a.png" alt='x&y'>)")
@@ -280,7 +280,7 @@ TEST(Composer, CustomHtmlLineBreaks)
     for (const Case &c : cases) {
         SearchBoxSettings s = example();
         s.mmozidingyi = c.memo;
-        EXPECT_EQ(ComposeSearchBoxCode(s), lines(c.expected)) << c.memo.toStdString();
+        EXPECT_EQ(composeSearchBoxCode(s), lines(c.expected)) << c.memo.toStdString();
     }
 }
 
@@ -293,7 +293,7 @@ TEST(Composer, NumbersAreConvertedButTheirTextIsInserted)
     s.edttop = "200";
     s.edtleft = "abc";
     s.edtzdykuan = " 950 ";
-    const QString code = ComposeSearchBoxCode(s);
+    const QString code = composeSearchBoxCode(s);
     EXPECT_TRUE(code.contains(R"(<input  style="height:$28px;line-height:$28px;)")) << code.toStdString();
     EXPECT_TRUE(code.contains(
         "width:-10px;vertical-align:top;box-sizing:content-box;padding:0 0 0 210px;border:0px solid #333"));
@@ -304,7 +304,7 @@ TEST(Composer, NumbersAreConvertedButTheirTextIsInserted)
 
     s = example();
     s.edtsousuogao = " 40";
-    EXPECT_TRUE(ComposeSearchBoxCode(s).contains("height: 40px;line-height: 40px;"));
+    EXPECT_TRUE(composeSearchBoxCode(s).contains("height: 40px;line-height: 40px;"));
 }
 
 TEST(Composer, DerivedSizesWrapAround)
@@ -314,7 +314,7 @@ TEST(Composer, DerivedSizesWrapAround)
     s.edtzuosuojin = "-1";
     s.edtsousuogao = "2147483647";
     s.cbbxiankuan = "1";
-    const QString code = ComposeSearchBoxCode(s);
+    const QString code = composeSearchBoxCode(s);
     EXPECT_TRUE(code.contains("width:-2147483648px;vertical-align:top;box-sizing:content-box;padding:0 0 0 -1px"))
         << code.toStdString();
     EXPECT_TRUE(code.contains(R"(<input style="vertical-align:top;height:-2147483647px;)"));
@@ -341,7 +341,7 @@ TEST_P(ConversionOrder, FirstBadTextIsReported)
     for (int i = first; i < 6; ++i)
         s.*Converted[i] = QStringLiteral("bad%1 ").arg(i);
     try {
-        ComposeSearchBoxCode(s);
+        composeSearchBoxCode(s);
         FAIL() << "composed";
     } catch (const ConversionError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("'bad%1 ' is not a valid integer value").arg(first));
@@ -355,12 +355,12 @@ TEST(Composer, ConversionErrorTexts)
     for (const QString &text : {QStringLiteral("200 "), QStringLiteral("abc"), QString()}) {
         SearchBoxSettings s = example();
         s.edtwenbenkuan = text;
-        EXPECT_THROW(ComposeSearchBoxCode(s), ConversionError);
+        EXPECT_THROW(composeSearchBoxCode(s), ConversionError);
     }
     SearchBoxSettings s = example();
     s.edtsousuogao = "40 ";
     try {
-        ComposeSearchBoxCode(s);
+        composeSearchBoxCode(s);
         FAIL();
     } catch (const ConversionError &e) {
         EXPECT_EQ(withFullStop(e.message()), QStringLiteral("'40 ' is not a valid integer value."));
@@ -389,7 +389,7 @@ TEST(Composer, TheInputsChangeByTwoPiecesOnly)
     const QString before = CustomAreaLine + "\r\n" + OverlayOpen + FormHead
                          + QString(InputsBefore).replace("1px solid", "0px solid").replace("height:42px", "height:40px")
                          + "\r\n" + BlockOpen + link("a") + "\r\n" + link("b") + "\r\n</div>\r\n</form>\r\n</div>\r\n";
-    EXPECT_EQ(ComposeSearchBoxCode(s),
+    EXPECT_EQ(composeSearchBoxCode(s),
         QString(before)
             .replace("px;padding-left:", "px;vertical-align:top;box-sizing:content-box;padding:0 0 0 ")
             .replace(R"(<input style="height:)", R"(<input style="vertical-align:top;height:)"));
@@ -424,7 +424,7 @@ TEST(Composer, TheOverlayHoldsTheRowOfBoxesAndTheHotWords)
         s.rb1 = c.above;
         s.rb2 = c.below;
         s.chk2 = true;
-        EXPECT_TRUE(ComposeSearchBoxCode(s).contains(
+        EXPECT_TRUE(composeSearchBoxCode(s).contains(
             QStringLiteral(R"(</div><div style="height:%1px;overflow:hidden;position:relative;top:-150px;)")
                 .arg(c.height)))
             << c.border << " " << c.above << c.below;
@@ -441,7 +441,7 @@ TEST(Composer, ExtraButtonCaptionIsTheLinkText)
         SearchBoxSettings s = example();
         s.chk2 = true;
         s.edtshoucangzi = QString::fromUtf8(caption);
-        EXPECT_EQ(ComposeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpen + FormHead + Inputs,
+        EXPECT_EQ(composeSearchBoxCode(s), lines({CustomAreaLine, OverlayOpen + FormHead + Inputs,
                                                head + QString::fromUtf8(text) + "</a>", "</form>", "</div>"}))
             << caption;
     }
@@ -451,7 +451,7 @@ TEST(Composer, ExtraButtonCaptionIsTheLinkText)
 QString errorOf(const SearchBoxSettings &s)
 {
     try {
-        ComposeSearchBoxCode(s);
+        composeSearchBoxCode(s);
         return QStringLiteral("composed");
     } catch (const ConversionError &e) {
         return e.message();
@@ -464,7 +464,7 @@ TEST(Composer, CustomAreaWidthMustBeAPositiveNumber)
     for (const char *width : {"950", " 1920 ", "+950", "0950", "1e3", "1e-45", "0.001"}) {
         SearchBoxSettings s = example();
         s.edtzdykuan = width;
-        EXPECT_TRUE(ComposeSearchBoxCode(s).startsWith(
+        EXPECT_TRUE(composeSearchBoxCode(s).startsWith(
             QStringLiteral(R"(<div style="overflow:hidden;height:150px;width:%1px;background-color:#ccc">)")
                 .arg(width)))
             << width;
@@ -497,8 +497,8 @@ TEST(Composer, SameSettingsSameCode)
     SearchBoxSettings s;
     s.rb1 = true;
     s.chk2 = true;
-    EXPECT_EQ(ComposeSearchBoxCode(s), ComposeSearchBoxCode(s));
-    EXPECT_TRUE(ComposeSearchBoxCode(s).contains(R"(action="http://brellum.taobao.com/search.htm?search=y&v=1")"));
+    EXPECT_EQ(composeSearchBoxCode(s), composeSearchBoxCode(s));
+    EXPECT_TRUE(composeSearchBoxCode(s).contains(R"(action="http://brellum.taobao.com/search.htm?search=y&v=1")"));
 }
 
 // The size found before the code is built is the code's size in UTF-8, for
@@ -521,7 +521,7 @@ TEST(CodeSize, IsTheComposedCodesSizeInUtf8)
     designs[4].mmoreci = QStringLiteral("，，，");
     designs[5].mmoreci = QStringLiteral("unplaced words count for nothing");
     for (size_t i = 0; i < designs.size(); ++i)
-        EXPECT_EQ(searchBoxCodeSize(designs[i], InputLimit), ComposeSearchBoxCode(designs[i]).toUtf8().size()) << i;
+        EXPECT_EQ(searchBoxCodeSize(designs[i], InputLimit), composeSearchBoxCode(designs[i]).toUtf8().size()) << i;
 }
 
 // A design of 100 KB (a long shop address and 3,000 hot words) asks for
@@ -534,7 +534,7 @@ TEST(CodeSize, CodeOverTheInputLimitIsRefused)
     s.mmoreci = QStringList(3000, QStringLiteral("词")).join(u'\uFF0C');
     s.rb1 = true;
     try {
-        ComposeSearchBoxCode(s);
+        composeSearchBoxCode(s);
         FAIL() << "composed";
     } catch (const CodeTooLargeError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("The search-box code would be larger than 256 MiB"));
@@ -542,10 +542,69 @@ TEST(CodeSize, CodeOverTheInputLimitIsRefused)
     EXPECT_GT(searchBoxCodeSize(s, InputLimit), InputLimit);
 
     s.rb1 = false;
-    EXPECT_EQ(ComposeSearchBoxCode(s).count(QStringLiteral("keyword=")), 0);
+    EXPECT_EQ(composeSearchBoxCode(s).count(QStringLiteral("keyword=")), 0);
     s.rb1 = true;
     s.mmoreci = QStringList(100, QStringLiteral("词")).join(u'\uFF0C');
-    EXPECT_EQ(ComposeSearchBoxCode(s).count(QStringLiteral("keyword=词")), 100);
+    EXPECT_EQ(composeSearchBoxCode(s).count(QStringLiteral("keyword=词")), 100);
+}
+
+// The code in its parts: the custom area (its tag, the HTML with CR LF
+// breaks, its close) followed by the box, so that a page patched with a new
+// box is the page of the new code. A NUL ends the code as it always has: in
+// the custom HTML it cuts the box off.
+TEST(CodeParts, TheWholeCodeIsTheCustomAreaFollowedByTheBox)
+{
+    std::vector<SearchBoxSettings> designs(4);
+    designs[1].rb1 = designs[1].chk2 = true;
+    designs[1].mmozidingyi = QStringLiteral("<p>a</p>\r<b>\n</b>\r\n");
+    designs[1].edtshop = QStringLiteral("http://x\ny");
+    designs[2].mmozidingyi = QStringLiteral("before") + QChar(u'\0') + QStringLiteral("after");
+    designs[3].edtleft = QStringLiteral("5") + QChar(u'\0');
+    SearchBoxComposer composer;
+    for (size_t i = 0; i < designs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SearchBoxCode code = composer.compose(designs[i]);
+        const QString whole = composeSearchBoxCode(designs[i]);
+        EXPECT_EQ(code.text(), whole);
+        EXPECT_EQ(code.size(), whole.size());
+        if (code.hasBox()) {
+            EXPECT_EQ(code.areaTag + code.customHtml + QStringLiteral("</div>") + code.overlay, whole);
+            EXPECT_TRUE(code.areaTag.startsWith(QStringLiteral("<div style=\"overflow:hidden;height:")));
+            EXPECT_TRUE(code.overlay.startsWith(QStringLiteral("<div style=\"height:")));
+            EXPECT_TRUE(code.overlay.endsWith(QStringLiteral("</div>\r\n")));
+        }
+    }
+    EXPECT_EQ(composer.compose(designs[2]).text(),
+        CustomAreaLine.left(CustomAreaLine.indexOf(u'>') + 1) + QStringLiteral("before\r\n"));
+    EXPECT_FALSE(composer.compose(designs[2]).hasBox());
+    EXPECT_EQ(composeSearchBoxCode(designs[3]).right(8), QStringLiteral("left:5\r\n"));
+}
+
+// The custom HTML goes into the parts without a copy when its breaks are CR
+// LF already, and a design with the same custom HTML text is composed without
+// another pass over it; a changed text is taken anew.
+TEST(CodeParts, TheCustomHtmlIsSharedAndKeptBetweenComposes)
+{
+    SearchBoxSettings s;
+    s.mmozidingyi = QStringLiteral("<p>店招</p>\r\n").repeated(1000);
+    SearchBoxComposer composer;
+    const SearchBoxCode first = composer.compose(s);
+    EXPECT_EQ(first.customHtml.constData(), s.mmozidingyi.constData());
+    s.edtanniuzi = QStringLiteral("找");
+    EXPECT_EQ(composer.compose(s).customHtml.constData(), first.customHtml.constData());
+    s.mmozidingyi = QStringLiteral("<p>a</p>\n");
+    const SearchBoxCode changed = composer.compose(s);
+    EXPECT_EQ(changed.customHtml, QStringLiteral("<p>a</p>\r\n"));
+    EXPECT_EQ(changed.text(), composeSearchBoxCode(s));
+
+    // Sizes that are no numbers: the custom area alone, without a box.
+    s.edtzdygao = QStringLiteral("x");
+    EXPECT_THROW(composer.compose(s), ConversionError);
+    const SearchBoxCode area = composer.composeCustomArea(s);
+    EXPECT_FALSE(area.hasBox());
+    EXPECT_EQ(area.text(),
+        QStringLiteral(
+            "<div style=\"overflow:hidden;height:xpx;width:950px;background-color:#ccc\"><p>a</p>\r\n</div>\r\n"));
 }
 
 }   // namespace

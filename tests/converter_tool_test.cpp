@@ -12,6 +12,7 @@
 #include "tests/support/children.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/shown.h"
 #include "tests/support/toolrun.h"
 #include "tests/support/translators.h"
 #include "tests/support/workdir.h"
@@ -104,7 +105,7 @@ TEST_F(ConverterTool, PreviewShowsTheConvertedCodeWithoutScriptsAndCopiesNothing
     QFile page(preview->pagePath());
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     BannerInputs inputs {ShopEdition::Basic, "950", "150", "130", "<p>招牌</p><script>document.title='x'</script>", ""};
-    EXPECT_EQ(page.readAll(), previewPageText(BannerConverter(inputs)).toUtf8());
+    EXPECT_EQ(page.readAll(), previewPageText(convertToBanner(inputs)).toUtf8());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
 
     // A second look reuses the window; a bad width is reported, the page stays.
@@ -149,7 +150,7 @@ TEST_F(ConverterTool, StartsFromTheDesignShown)
         child<QLineEdit>("edtzdykuan")->setText(c.width);
         child<QLineEdit>("edtzdygao")->setText(c.height);
         child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找好货 ") + c.width);
-        const QString code = ComposeSearchBoxCode(window->readSettings());
+        const QString code = composeSearchBoxCode(shownDesign(window.get()));
 
         Tfrmtonglan3 *converter = openConverter();
         EXPECT_EQ(memoText(childOf<QPlainTextEdit>(converter, "mmo1")), code) << row;
@@ -160,7 +161,7 @@ TEST_F(ConverterTool, StartsFromTheDesignShown)
         EXPECT_EQ(converter->status(), QString()) << row;
 
         convert(converter);
-        const QString banner = BannerConverter({c.banner, c.width, c.height, c.convertedHeight, code, ""});
+        const QString banner = convertToBanner({c.banner, c.width, c.height, c.convertedHeight, code, ""});
         EXPECT_EQ(QGuiApplication::clipboard()->text(), banner) << row;
         EXPECT_EQ(banner, extractedCode(code, ExtractionScene::CustomArea, c.banner, c.width, c.height)) << row;
         EXPECT_EQ(converter->status(), c.status) << row;

@@ -4,6 +4,7 @@
 #include "compose/composer.h"
 #include "gui/usersettings.h"
 #include "tests/support/children.h"
+#include "tests/support/shown.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"
@@ -92,7 +93,7 @@ TEST_F(Converter, ConvertCopiesTheBannerAndKeepsItOnFailure)
     window->setCode(QStringLiteral("ABC"));
     child<QRadioButton>("rb2")->click();
     child<QAbstractButton>("btn1")->click();
-    const QString banner = BannerConverter({ShopEdition::Tmall, "1920", "400", "400", "ABC", ""});
+    const QString banner = convertToBanner({ShopEdition::Tmall, "1920", "400", "400", "ABC", ""});
     EXPECT_EQ(window->output(), banner);
     EXPECT_EQ(clipboardText(), banner);
 
@@ -294,7 +295,7 @@ TEST_F(Extraction, ShopSignCopiesTheCodeUnchanged)
     // no banner's for the shop sign: the design is composed as it is now.
     child<QLineEdit>("edtzdygao")->setText(QStringLiteral("10"));
     extract();
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(window->readSettings()));
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(shownDesign(window.get())));
     EXPECT_EQ(clipboardText(), window->composedCode());
     EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n")));
     EXPECT_EQ(informations(), QStringList {Done});
@@ -311,7 +312,7 @@ TEST_F(Extraction, CustomAreaConvertsForEachEdition)
     for (const auto &[index, edition] : editions) {
         setCombo("cbb1", index);
         extract();
-        EXPECT_EQ(clipboardText(), BannerConverter({edition, "950", "150", "130", code, ""})) << index;
+        EXPECT_EQ(clipboardText(), convertToBanner({edition, "950", "150", "130", code, ""})) << index;
         EXPECT_EQ(informations(),
             QStringList {QStringLiteral(
                 "提示信息:代码调试完毕，已转化为%1通栏代码（950 × 150）并复制，放置到店铺自定义源码区中吧！")
@@ -324,7 +325,7 @@ TEST_F(Extraction, CustomAreaConvertsForEachEdition)
     // A typed edition selects nothing: the professional conversion applies.
     child<QComboBox>("cbb1")->setEditText(QStringLiteral("旗舰版"));
     extract();
-    EXPECT_EQ(clipboardText(), BannerConverter({ShopEdition::Professional, "950", "150", "130", code, ""}));
+    EXPECT_EQ(clipboardText(), convertToBanner({ShopEdition::Professional, "950", "150", "130", code, ""}));
 
     setCombo("cbb1", 1);
     extract();
@@ -340,9 +341,9 @@ TEST_F(Extraction, ConvertedHeightFollowsTheCustomAreaHeight)
         child<QLineEdit>("edtzdygao")->setText(height);
         extract();
         // The height is the box's too: the design as it is now is composed first.
-        EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(window->readSettings()));
+        EXPECT_EQ(window->composedCode(), composeSearchBoxCode(shownDesign(window.get())));
         EXPECT_EQ(clipboardText(),
-            BannerConverter({ShopEdition::Professional, "950", height, converted, window->composedCode(), ""}))
+            convertToBanner({ShopEdition::Professional, "950", height, converted, window->composedCode(), ""}))
             << height.toStdString();
     }
     // With no height there is no box to copy: the error is said, nothing copied.

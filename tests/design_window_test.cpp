@@ -7,9 +7,11 @@
 #include "compose/previewpage.h"
 #include "compose/settingsjson.h"
 #include "gui/apptitle.h"
+#include "gui/design/fieldbindings.h"
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/shown.h"
 #include "tests/support/files.h"
 #include "tests/support/pagescript.h"
 #include "tests/support/qtprinters.h"
@@ -21,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -125,7 +128,7 @@ TEST_F(DesignWindow, MenuOffersTheDesignCommands)
 TEST_F(DesignWindow, SavedOpenedAndSavedAgainIsTheSameFile)
 {
     editDesign();
-    const SearchBoxSettings design = window->readSettings();
+    const SearchBoxSettings design = shownDesign(window.get());
     trigger("N12");   // 保存 without a file asks where; cancelled, nothing is written
     EXPECT_EQ(dialogs.suggestedFiles, QStringList {QDir::homePath() + QStringLiteral("/搜索框.json")});
     EXPECT_EQ(window->designPath(), QString());
@@ -141,7 +144,7 @@ TEST_F(DesignWindow, SavedOpenedAndSavedAgainIsTheSameFile)
     window = std::make_unique<Tfrmsearch>();
     open(first);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window->readSettings(), design);
+    EXPECT_EQ(shownDesign(window.get()), design);
     EXPECT_EQ(title(), caption + QStringLiteral(" - 店招.json"));
     putFile(first, "overwritten");   // by someone else: the save asks first
     dialogs.changedFileAnswers.push_back(Dialogs::ChangedFileAnswer::Overwrite);
@@ -198,7 +201,7 @@ TEST_F(DesignWindow, TitleMarksADesignThatDiffersFromItsFile)
 
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
     trigger("N10");   // 新建: the defaults, and no file
-    EXPECT_EQ(window->readSettings(), SearchBoxSettings {});
+    EXPECT_EQ(shownDesign(window.get()), SearchBoxSettings {});
     EXPECT_EQ(title(), caption + QStringLiteral(" - 未命名"));
     EXPECT_EQ(window->designPath(), QString());
 }
@@ -209,7 +212,7 @@ TEST_F(DesignWindow, OpeningABadFileChangesNoSetting)
     saveAs(work.file("mine.json"));
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("unsaved"));
     settle();
-    const SearchBoxSettings before = window->readSettings();
+    const SearchBoxSettings before = shownDesign(window.get());
     const QString titleBefore = title();
     const QStringList recentBefore = recentEntries();
 
@@ -234,7 +237,7 @@ TEST_F(DesignWindow, OpeningABadFileChangesNoSetting)
         EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot open design file \"%1\". ").arg(path)));
         EXPECT_TRUE(dialogs.errors()[0].contains(c.problem)) << dialogs.errors()[0].toStdString();
         settle();
-        EXPECT_EQ(window->readSettings(), before) << c.name;
+        EXPECT_EQ(shownDesign(window.get()), before) << c.name;
         EXPECT_EQ(window->designPath(), work.file("mine.json"));
         EXPECT_EQ(title(), titleBefore);
         EXPECT_EQ(recentEntries(), recentBefore);
@@ -254,7 +257,7 @@ TEST_F(DesignWindow, OpeningShowsTheDesignAsItIs)
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);   // the radio button may go
     open(work.file("d.json"));
     EXPECT_EQ(dialogs.events, QStringList {QStringLiteral("ask:设计“未命名”已修改，是否保存？")});
-    EXPECT_EQ(window->readSettings(), design);
+    EXPECT_EQ(shownDesign(window.get()), design);
     EXPECT_FALSE(child<QAbstractButton>("rb1")->isChecked());
     EXPECT_FALSE(child<QAbstractButton>("rb2")->isChecked());
 
@@ -266,8 +269,8 @@ TEST_F(DesignWindow, OpeningShowsTheDesignAsItIs)
     SearchBoxSettings shown;
     shown.rb1 = true;
     shown.mmoreci = QStringLiteral("a\r\nb\r\nc");
-    EXPECT_EQ(window->readSettings(), shown);
-    EXPECT_EQ(ComposeSearchBoxCode(shown), ComposeSearchBoxCode(readDesignFile(work.file("hand.json"))));
+    EXPECT_EQ(shownDesign(window.get()), shown);
+    EXPECT_EQ(composeSearchBoxCode(shown), composeSearchBoxCode(readDesignFile(work.file("hand.json"))));
     EXPECT_EQ(title(), caption + QStringLiteral(" - hand.json"));
 }
 
@@ -319,7 +322,7 @@ TEST_F(DesignWindow, CloseAsksBeforeAChangedDesignIsLost)
         }
         EXPECT_EQ(window->isVisible(), !c.closes) << c.name;
         if (!c.closes) {
-            EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("changed")) << c.name;
+            EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("changed")) << c.name;
         }
         dialogs.saveAnswers.clear();
     }
@@ -334,7 +337,7 @@ TEST_F(DesignWindow, CloseAsksBeforeAChangedDesignIsLost)
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot create file")));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("changed"));
+    EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("changed"));
 }
 
 TEST_F(DesignWindow, NewAndOpenAskBeforeChangesAreLost)
@@ -345,15 +348,15 @@ TEST_F(DesignWindow, NewAndOpenAskBeforeChangesAreLost)
 
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Cancel);
     trigger("N10");
-    EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("changed"));
+    EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("changed"));
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Cancel);
     open(work.file("a.json"));
-    EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("changed"));
+    EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("changed"));
     EXPECT_EQ(dialogs.fileFilters.size(), 1);   // only the Save As dialog: Cancel asked for no file
 
     dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
     trigger("N10");
-    EXPECT_EQ(window->readSettings(), SearchBoxSettings {});
+    EXPECT_EQ(shownDesign(window.get()), SearchBoxSettings {});
     EXPECT_EQ(readDesignFile(work.file("a.json")), SearchBoxSettings {});
     EXPECT_EQ(dialogs.events.filter(QStringLiteral("ask:")).size(), 3);
 }
@@ -402,7 +405,7 @@ TEST_F(DesignWindow, ADesignWithoutAFileIsAskedForBeforeItIsReplaced)
             run();
             ASSERT_FALSE(dialogs.events.isEmpty());
             EXPECT_EQ(dialogs.events.first(), QStringLiteral("ask:设计“未命名”已修改，是否保存？"));
-            EXPECT_EQ(window->readSettings().edtanniuzi == u"changed", !a.replaced);
+            EXPECT_EQ(shownDesign(window.get()).edtanniuzi == u"changed", !a.replaced);
             EXPECT_EQ(QFile::exists(saved), a.savedAs);
             if (a.savedAs) {
                 EXPECT_EQ(readDesignFile(saved).edtanniuzi, QStringLiteral("changed"));
@@ -452,7 +455,7 @@ TEST_F(DesignWindow, SavingOverAFileChangedElsewhereAsksFirst)
         EXPECT_EQ(readDesignFile(shared).edtanniuzi, QString::fromUtf8(c.overwrites ? "mine" : "theirs"));
         EXPECT_EQ(QFile::exists(elsewhere), c.savesElsewhere);
         EXPECT_EQ(window->designPath(), c.savesElsewhere ? elsewhere : shared);
-        EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("mine"));
+        EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("mine"));
         EXPECT_TRUE(dialogs.errors().isEmpty());
     }
 
@@ -484,7 +487,7 @@ TEST_F(DesignWindow, RecentDesignsAreKeptMostRecentFirst)
     EXPECT_TRUE(child<QMenu>("N14")->menuAction()->isEnabled());
     child<QMenu>("N14")->actions().at(2)->trigger();
     EXPECT_EQ(window->designPath(), work.file("d6.json"));
-    EXPECT_EQ(window->readSettings().edtanniuzi, QStringLiteral("6"));
+    EXPECT_EQ(shownDesign(window.get()).edtanniuzi, QStringLiteral("6"));
     EXPECT_TRUE(recentEntries().first().endsWith(QStringLiteral("/d6.json")));
     EXPECT_EQ(recentEntries().size(), 8);
     EXPECT_EQ(dialogs.fileDirectories, QStringList {});
@@ -530,8 +533,8 @@ TEST_F(DesignWindow, ExtractCopiesTheDesignShownNow)
     open(work.file("b.json"));
     child<QAbstractButton>("btntiqu")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(b));
-    EXPECT_EQ(fileBytes(window->previewPath()), previewPageText(ComposeSearchBoxCode(b)).toUtf8());
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(b));
+    EXPECT_EQ(fileBytes(window->previewPath()), previewPageText(composeSearchBoxCode(b)).toUtf8());
     EXPECT_EQ(dialogs.events,
         QStringList {QStringLiteral(
             "message:代码调试完毕，已转化为专业版通栏代码（950 × 150）并复制，放置到店铺自定义源码区中吧！")});
@@ -541,7 +544,7 @@ TEST_F(DesignWindow, ExtractCopiesTheDesignShownNow)
     child<QAbstractButton>("btntiqu")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
     EXPECT_FALSE(QFile::exists(window->previewPath()));
-    EXPECT_NE(previewOfA, previewPageText(ComposeSearchBoxCode(b)).toUtf8());
+    EXPECT_NE(previewOfA, previewPageText(composeSearchBoxCode(b)).toUtf8());
 }
 
 // Line and paragraph separators, lone line breaks and the text engine's frame
@@ -565,6 +568,24 @@ TEST_F(DesignWindow, ExtractForACustomAreaKeepsEveryCharacterOfTheCode)
         child<QAbstractButton>("btntiqu")->click();
         EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
         EXPECT_TRUE(dialogs.errors().isEmpty());
+    }
+}
+
+// A field's control is found by the field's key, and brought forward with
+// the focus on it, whichever settings tab holds it.
+TEST_F(DesignWindow, AFieldsControlIsBroughtForwardByItsKey)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *fields = window->findChild<FieldBindings *>();
+    ASSERT_NE(fields, nullptr);
+    for (const char *key : {"edtshoucangbg", "edtwenbenbgs", "edtwenbenkuan", "edtshop", "mmozidingyi", "chk2"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(fields->control(QLatin1String(key)), child(key));
+        fields->focusField(QLatin1String(key));
+        EXPECT_TRUE(child(key)->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == child(key); }, 2000));
     }
 }
 
@@ -613,7 +634,7 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
 {
     window->show();
     child<QCheckBox>("chkshishi")->click();   // shows the design at once
-    EXPECT_EQ(page(), (PreviewNotice + ComposeSearchBoxCode(SearchBoxSettings {})).toUtf8());
+    EXPECT_EQ(page(), (PreviewNotice + composeSearchBoxCode(SearchBoxSettings {})).toUtf8());
     EXPECT_TRUE(QTest::qWaitFor([&] { return showsPreviewFile(); }, 20000));
 
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));
@@ -621,14 +642,14 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
     ASSERT_TRUE(pageShows(QStringLiteral("value=\"找\"")));
     SearchBoxSettings expected;
     expected.edtanniuzi = QStringLiteral("找");
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(expected));
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(expected));
 
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("4x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !statusLine().isEmpty(); }, 10000));
     EXPECT_EQ(statusLine(), QStringLiteral("高度: '4x' is not a valid integer value."));   // the field's caption first
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(page(), previewPageText(ComposeSearchBoxCode(expected)).toUtf8());
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(expected));
+    EXPECT_EQ(page(), previewPageText(composeSearchBoxCode(expected)).toUtf8());
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(expected));
 
     child<QLineEdit>("edtsousuogao")->setText(QStringLiteral("48"));
     ASSERT_TRUE(pageShows(QStringLiteral("height:48px")));
@@ -691,6 +712,39 @@ TEST_F(LivePreview, RefreshShowsTheNewPageWhereTheSellerWasReading)
             EXPECT_TRUE(reloads.isEmpty());
         EXPECT_EQ(scrolledTo(), 800);
     }
+}
+
+// A design whose size is no number opens with its own custom area and no box,
+// never the box of the design shown before, and the line below the preview
+// says why; a good design shows its box.
+TEST_F(LivePreview, ADesignWithABadSizeOpensWithItsCustomAreaAndNoBox)
+{
+    window->show();
+    SearchBoxSettings good, bad;
+    good.edtanniuzi = QStringLiteral("甲");
+    good.mmozidingyi = QStringLiteral("<p id=\"good\">good</p>\r\n");
+    bad.edtsousuogao = QStringLiteral("4x");
+    bad.mmozidingyi = QStringLiteral("<p id=\"bad\">bad</p>\r\n");
+    writeDesignFile(work.file("good.json"), good);
+    writeDesignFile(work.file("bad.json"), bad);
+
+    open(work.file("good.json"));
+    EXPECT_EQ(page(), previewPageText(composeSearchBoxCode(good)).toUtf8());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return showsPreviewFile() && ask(QStringLiteral("!!document.getElementById('good')")).toBool(); },
+        20000));
+    EXPECT_TRUE(ask(QStringLiteral("document.querySelectorAll('form input').length > 0")).toBool());
+    EXPECT_EQ(statusLine(), QString());
+
+    dialogs.saveQuestionAnswers = {Dialogs::SaveAnswer::Discard};
+    open(work.file("bad.json"));
+    EXPECT_EQ(statusLine(), QStringLiteral("高度: '4x' is not a valid integer value."));
+    EXPECT_TRUE(page().contains("<p id=\"bad\">bad</p>"));
+    EXPECT_FALSE(page().contains("<form"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return ask(QStringLiteral("!!document.getElementById('bad')")).toBool(); }, 20000));
+    EXPECT_EQ(ask(QStringLiteral("document.querySelectorAll('input').length")).toInt(), 0);
+    EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 
 }   // namespace

@@ -1,7 +1,7 @@
 // The design a window holds, without the window: which changes of its file
-// on the disk make a save ask first.
+// on the disk make 保存 and 另存为 ask first.
 #include "compose/designfile.h"
-#include "gui/designdocument.h"
+#include "gui/design/designdocument.h"
 
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -38,11 +39,13 @@ protected:
         ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
     }
 
+    void change() { model.setText(QStringLiteral("edtanniuzi"), QStringLiteral("mine")); }
+
     ScriptedDialogs dialogs;
     QTemporaryDir dir;
     QWidget window;
-    SearchBoxSettings shown;   // what the window shows
-    DesignDocument document {&window, [this] { return shown; }, [this](const SearchBoxSettings &s) { shown = s; }};
+    DesignModel model;
+    DesignDocument document {&window, &model};
 };
 
 TEST_F(Document, SaveAsksOnlyWhenTheFileOnTheDiskIsAnotherOne)
@@ -59,6 +62,14 @@ TEST_F(Document, SaveAsksOnlyWhenTheFileOnTheDiskIsAnotherOne)
                 const QDateTime time = modified(path);
                 put(path, "{ }", QIODevice::ReadWrite);   // over the first three bytes
                 setModified(path, time.addSecs(2));
+            },
+            true},
+        // Within the same second: a check of whole seconds would miss it.
+        {"rewritten in place, same size, half a second later",
+            [this](const QString &path) {
+                const QDateTime time = modified(path);
+                put(path, "{ }", QIODevice::ReadWrite);
+                setModified(path, time.addMSecs(500));
             },
             true},
         {"grown, same time",
@@ -84,19 +95,72 @@ TEST_F(Document, SaveAsksOnlyWhenTheFileOnTheDiskIsAnotherOne)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = file(QLatin1String(c.name) + QStringLiteral(".json"));
-        writeDesignFile(path, SearchBoxSettings {});
-        document.openFile(path);
-        c.change(path);
-        shown.edtanniuzi = QStringLiteral("mine");
-        dialogs.clear();
-        EXPECT_TRUE(document.isModified());
-        EXPECT_EQ(document.save(), !c.asks);   // the question's answer when none is given: 取消
-        EXPECT_EQ(dialogs.events.filter(QStringLiteral("changed:")).size(), c.asks ? 1 : 0);
-        EXPECT_EQ(document.isModified(), c.asks);
-        if (!c.asks) {
-            EXPECT_EQ(readDesignFile(path).edtanniuzi, QStringLiteral("mine"));
+        for (const bool saveAs : {false, true}) {
+            SCOPED_TRACE(saveAs ? "另存为 onto the same file" : "保存");
+            writeDesignFile(path, SearchBoxSettings {});
+            document.openFile(path);
+            c.change(path);
+            change();
+            dialogs.clear();
+            EXPECT_TRUE(model.isModified());
+            dialogs.saveAnswers = {path};
+            // The question's answer when none is given: 取消.
+            EXPECT_EQ(saveAs ? document.saveAs() : document.save(), !c.asks);
+            EXPECT_EQ(dialogs.events.filter(QStringLiteral("changed:")).size(), c.asks ? 1 : 0);
+            EXPECT_EQ(model.isModified(), c.asks);
+            if (!c.asks) {
+                EXPECT_EQ(readDesignFile(path).edtanniuzi, QStringLiteral("mine"));
+            }
+            model.apply(SearchBoxSettings {});
         }
-        shown = SearchBoxSettings {};
+    }
+}
+
+// 另存为 onto the design's own file that changed on the disk asks as 保存
+// does: 覆盖 writes, 另存为 asks for another file, 取消 writes nothing. Onto
+// another file, or onto its own unchanged one, it asks nothing.
+TEST_F(Document, SaveAsOntoTheOwnChangedFileAsksAsSaveDoes)
+{
+    using C = Dialogs::ChangedFileAnswer;
+    const QString own = file(QStringLiteral("own.json"));
+    const QString other = file(QStringLiteral("other.json"));
+    const struct {
+        const char *name;
+        bool changedOnDisk;
+        QString chosen;
+        std::optional<C> answer;   // none: no question
+        QString writtenTo;   // empty: nothing written
+    } cases[] = {
+        {"unchanged", false, own, std::nullopt, own},
+        {"another file", true, other, std::nullopt, other},
+        {"overwrite", true, own, C::Overwrite, own},
+        {"save elsewhere", true, own, C::SaveAs, other},
+        {"cancel", true, own, C::Cancel, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(other);
+        writeDesignFile(own, SearchBoxSettings {});
+        document.openFile(own);
+        if (c.changedOnDisk)
+            put(own, "{\"edtanniuzi\": \"theirs\"}");
+        change();
+        dialogs.clear();
+        dialogs.saveAnswers = {c.chosen, other};   // the second when asked for another file
+        dialogs.changedFileAnswers.clear();
+        if (c.answer)
+            dialogs.changedFileAnswers.push_back(*c.answer);
+        EXPECT_EQ(document.saveAs(), !c.writtenTo.isEmpty());
+        EXPECT_EQ(dialogs.events.filter(QStringLiteral("changed:")),
+            c.answer
+                ? QStringList {QStringLiteral("changed:设计文件“own.json”在打开或上次保存之后已被修改，是否覆盖？")}
+                : QStringList {});
+        for (const QString &path : {own, other}) {
+            const bool written = path == c.writtenTo;
+            EXPECT_EQ(QFile::exists(path) && readDesignFile(path).edtanniuzi == u"mine", written) << path.toStdString();
+        }
+        EXPECT_EQ(model.path(), c.writtenTo.isEmpty() ? own : c.writtenTo);
+        EXPECT_EQ(model.isModified(), c.writtenTo.isEmpty());
     }
 }
 

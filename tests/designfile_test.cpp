@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -74,6 +76,50 @@ TEST_F(DesignFile, MissingKeysTakeTheirDefaults)
 
 // The JSON reader's reasons come from the program's catalogue; untranslated
 // they are Qt's own words, byte for byte, as the messages always said.
+// A design is written value by value without a copy of the file, each value
+// as Qt's JSON writer writes it: every code unit alone, and the pairs and
+// unpaired halves of surrogates in their places, byte for byte; a design
+// with every kind in one text and several megabytes is the same file as the
+// one Qt's writer gives.
+TEST(JsonStrings, AreWrittenAsQtsJsonWriterWritesThem)
+{
+    const auto qtWrites = [](const QString &text) {
+        const QByteArray array = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
+        return array.mid(1, array.size() - 2);
+    };
+    const auto written = [](const QString &text) {
+        QByteArray out;
+        appendJsonString(out, text);
+        return out;
+    };
+    QString everyUnit;
+    for (char32_t u = 0; u <= 0xFFFF; ++u) {
+        const QString one {QChar(char16_t(u))};
+        ASSERT_EQ(written(one), qtWrites(one)) << std::hex << unsigned(u);
+        everyUnit += one;
+    }
+    const QString mixed[] = {QStringLiteral("😀"), QString(QChar(0xD83D)) + QChar(0xD83D) + QChar(0xDE00),
+        QString(QChar(0xDE00)) + QChar(0xD83D), QStringLiteral("a") + QChar(0xD83D), everyUnit};
+    for (const QString &text : mixed)
+        EXPECT_EQ(written(text), qtWrites(text));
+
+    SearchBoxSettings design;
+    design.mmozidingyi = everyUnit + QString(3 << 20, u'x') + QStringLiteral("😀\r\n");
+    design.mmozidingyi.insert((1 << 20) - 1, QStringLiteral("😀"));   // across a piece's end
+    design.edtanniuzi = QStringLiteral("\"引号\" \\ \t");
+    design.chk2 = true;
+    QByteArray expected = "{\n";
+    bool first = true;
+    for (const TextSettingField &f : textSettingFields()) {
+        expected += (first ? "    \"" : ",\n    \"") + QByteArray(f.name) + "\": " + qtWrites(design.*(f.member));
+        first = false;
+    }
+    for (const FlagSettingField &f : flagSettingFields())
+        expected += ",\n    \"" + QByteArray(f.name) + "\": " + (design.*(f.member) ? "true" : "false");
+    expected += "\n}\n";
+    EXPECT_TRUE(settingsToJson(design) == expected);
+}
+
 TEST(JsonProblem, UntranslatedReasonsAreQtsOwnWords)
 {
     for (int e = QJsonParseError::UnterminatedObject; e <= QJsonParseError::GarbageAtEnd; ++e) {

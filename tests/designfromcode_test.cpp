@@ -162,7 +162,7 @@ std::vector<Design> designs()
                 SearchBoxSettings inner;
                 inner.rb2 = true;
                 s.mmozidingyi = QStringLiteral("<div><form action=\"x\"><input name=\"q\"></form></div></div>\r\n")
-                              + ComposeSearchBoxCode(inner) + QStringLiteral("</div><div style=\"height:");
+                              + composeSearchBoxCode(inner) + QStringLiteral("</div><div style=\"height:");
                 s.rb2 = true;
             }},
         {"line breaks inside settings",
@@ -219,7 +219,7 @@ std::vector<Design> designs()
 
 TEST(DesignFromCode, TheDefaultsComeBackWhole)
 {
-    EXPECT_EQ(designFromCode(ComposeSearchBoxCode(SearchBoxSettings {})), SearchBoxSettings {});
+    EXPECT_EQ(designFromCode(composeSearchBoxCode(SearchBoxSettings {})), SearchBoxSettings {});
 }
 
 // Each design's code, plain and as the banner of each edition, reads back
@@ -230,10 +230,10 @@ TEST(DesignFromCode, EveryDesignComesBackFromItsCodeAndItsBanners)
     for (const Design &design : designs()) {
         SearchBoxSettings d;
         design.change(d);
-        const QString code = ComposeSearchBoxCode(d);
+        const QString code = composeSearchBoxCode(d);
 
         const SearchBoxSettings plain = designFromCode(code);
-        EXPECT_EQ(ComposeSearchBoxCode(plain), code) << design.name;
+        EXPECT_EQ(composeSearchBoxCode(plain), code) << design.name;
         if (design.textsComeBackAsTyped) {
             EXPECT_EQ(plain, carried(d)) << design.name;
         }
@@ -247,8 +247,8 @@ TEST(DesignFromCode, EveryDesignComesBackFromItsCodeAndItsBanners)
             const SearchBoxSettings fromBanner = designFromCode(banner);
             EXPECT_EQ(fromBanner.cbb1, d.cbb1) << design.name;
             EXPECT_EQ(fromBanner.cbb2, d.cbb2) << design.name;
-            EXPECT_EQ(ComposeSearchBoxCode(fromBanner), code) << design.name << " " << edition;
-            EXPECT_EQ(extractedCode(ComposeSearchBoxCode(fromBanner), ExtractionScene::CustomArea, *editionAt(edition),
+            EXPECT_EQ(composeSearchBoxCode(fromBanner), code) << design.name << " " << edition;
+            EXPECT_EQ(extractedCode(composeSearchBoxCode(fromBanner), ExtractionScene::CustomArea, *editionAt(edition),
                           fromBanner.edtzdykuan, fromBanner.edtzdygao),
                 banner)
                 << design.name << " " << edition;
@@ -263,14 +263,14 @@ TEST(DesignFromCode, LineBreaksOfAnyKindAndBlanksAroundTheCode)
     SearchBoxSettings d;
     d.rb2 = true;
     d.chk2 = true;
-    const QString code = ComposeSearchBoxCode(d);
+    const QString code = composeSearchBoxCode(d);
     const QString banner = extractedCode(code, ExtractionScene::CustomArea, ShopEdition::Tmall, "950", "150");
     const QStringList changes = {QString(code).replace("\r\n", "\n"), QString(code).replace("\r\n", "\r"),
         code.chopped(2), " \t\r\n\r\n" + code + "\n\n  \u3000", QChar(QChar::ByteOrderMark) + code,
         QString(banner).replace("\r\n", "\n"), "\n" + banner + " \r\n"};
     for (const QString &changed : changes) {
         const SearchBoxSettings read = designFromCode(changed);
-        EXPECT_EQ(ComposeSearchBoxCode(read), code) << changed.toStdString();
+        EXPECT_EQ(composeSearchBoxCode(read), code) << changed.toStdString();
     }
     // The code ends at a NUL, as the line list reads text.
     EXPECT_EQ(designFromCode(code + QChar(u'\0') + "<p>"), designFromCode(code));
@@ -283,8 +283,8 @@ TEST(DesignFromCode, ABannerOfOtherSizesKeepsTheCustomAreasSizes)
     SearchBoxSettings d;
     BannerInputs in;
     in.edition = ShopEdition::Basic;
-    in.code = ComposeSearchBoxCode(d);
-    const SearchBoxSettings read = designFromCode(BannerConverter(in, u'.'));
+    in.code = composeSearchBoxCode(d);
+    const SearchBoxSettings read = designFromCode(convertToBanner(in, u'.'));
     EXPECT_EQ(read.edtzdykuan, "950");
     EXPECT_EQ(read.edtzdygao, "150");
     EXPECT_EQ(read.cbb1, "基础版");
@@ -349,14 +349,14 @@ TEST(DesignFromCode, TheOlderWorkedExampleGivesTodaysCodeForTheSameBox)
     d.rb2 = true;
     d.chk2 = true;
     const QString older = QString::fromUtf8(OlderHotWordsBelowWithExtraButton);
-    ASSERT_EQ(older, olderMarkup(ComposeSearchBoxCode(d)).replace("height:82px;overflow", "height:80px;overflow"));
+    ASSERT_EQ(older, olderMarkup(composeSearchBoxCode(d)).replace("height:82px;overflow", "height:80px;overflow"));
 
     const SearchBoxSettings read = designFromCode(older);
     EXPECT_EQ(read, d);
-    EXPECT_EQ(ComposeSearchBoxCode(read), ComposeSearchBoxCode(d));
+    EXPECT_EQ(composeSearchBoxCode(read), composeSearchBoxCode(d));
     // The first worked example: the same lines without the extra button and the hot words.
     d.rb2 = d.chk2 = false;
-    EXPECT_EQ(designFromCode(olderMarkup(ComposeSearchBoxCode(d))), d);
+    EXPECT_EQ(designFromCode(olderMarkup(composeSearchBoxCode(d))), d);
 }
 
 // Older codes and the design today's code comes from. The older code is made
@@ -412,11 +412,11 @@ TEST(DesignFromCode, OlderMarkupGivesTodaysCodeForTheSameBox)
     for (const Case &c : cases) {
         SearchBoxSettings d;
         c.design(d);
-        const QString today = ComposeSearchBoxCode(d);
+        const QString today = composeSearchBoxCode(d);
         const QString older = c.older(olderMarkup(today));
         ASSERT_NE(older, today) << c.name;
         const SearchBoxSettings read = designFromCode(older);
-        EXPECT_EQ(ComposeSearchBoxCode(read), today) << c.name;
+        EXPECT_EQ(composeSearchBoxCode(read), today) << c.name;
         EXPECT_EQ(read, carried(d)) << c.name;
     }
 }
@@ -427,13 +427,13 @@ TEST(DesignFromCode, OtherTextIsRefusedNamingTheLineAndWhatWasExpected)
 {
     SearchBoxSettings below;
     below.rb2 = true;
-    const QString code = ComposeSearchBoxCode(below);
+    const QString code = composeSearchBoxCode(below);
     BannerInputs other;
     other.edition = ShopEdition::Tmall;
     other.code = "<p>sale</p>\r\n";
     BannerInputs damaged = other;
     damaged.code = code;
-    const QString damagedBanner = BannerConverter(damaged, u'.').replace("left:-465px", "left:-466px");
+    const QString damagedBanner = convertToBanner(damaged, u'.').replace("left:-465px", "left:-466px");
 
     const struct {
         QString text;
@@ -441,7 +441,7 @@ TEST(DesignFromCode, OtherTextIsRefusedNamingTheLineAndWhatWasExpected)
     } cases[] = {
         {"", "line 1, '<div style=\"overflow:hidden;height:' expected"},
         {"\r\n  \r\n<p>hello</p>", "line 3, '<div style=\"overflow:hidden;height:' expected"},
-        {BannerConverter(other, u'.'), "line 1, '<div style=\"overflow:hidden;height:' expected"},
+        {convertToBanner(other, u'.'), "line 1, '<div style=\"overflow:hidden;height:' expected"},
         {damagedBanner, "line 1, '-465px;top:0px;border:none;padding:0;bac…' expected"},
         {code.left(code.indexOf("</div>\r\n</form>")), "line 7, '</div>' expected"},
         {code.left(code.indexOf("\r\n") + 2), "line 2, '</div>' expected"},

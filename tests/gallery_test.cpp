@@ -15,6 +15,7 @@
 #include "tests/support/children.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/shown.h"
 #include "tests/support/translators.h"
 #include "tests/support/workdir.h"
 
@@ -209,29 +210,29 @@ TEST_F(Gallery, ChoosingAStyleEqualsLoadingThePresetAsOneStep)
     // the gallery, each over the same design of the seller's.
     auto loaded = std::make_unique<Tfrmsearch>();
     window = std::make_unique<Tfrmsearch>();
-    loaded->writeSettings(redOnWhiteDesign());
-    window->writeSettings(redOnWhiteDesign());
+    loaded->model().apply(redOnWhiteDesign());
+    window->model().apply(redOnWhiteDesign());
     QCoreApplication::processEvents();   // the design's step is recorded
     window->history()->clear();
     auto *chooser = childOf<QComboBox>(loaded.get(), "cbbsousuostyle");
     for (int position : {7, 0, 1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(position);
         chooser->setCurrentIndex(position);
-        const SearchBoxSettings before = window->readSettings();
+        const SearchBoxSettings before = shownDesign(window.get());
         const int steps = window->history()->count();
         chooseInWindowGallery(position);
-        EXPECT_EQ(window->readSettings(), loaded->readSettings());
-        EXPECT_EQ(window->readSettings().cbbsousuostyle, shippedNames()[position]);
+        EXPECT_EQ(shownDesign(window.get()), shownDesign(loaded.get()));
+        EXPECT_EQ(shownDesign(window.get()).cbbsousuostyle, shippedNames()[position]);
         EXPECT_EQ(window->history()->count(), steps + 1);
         if (position == 7) {
             window->history()->undo();
-            EXPECT_EQ(window->readSettings(), before);
+            EXPECT_EQ(shownDesign(window.get()), before);
             window->history()->redo();
         }
     }
     // Alt+G opens the gallery from the window; Escape closes it and changes
     // nothing.
-    const SearchBoxSettings before = window->readSettings();
+    const SearchBoxSettings before = shownDesign(window.get());
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -239,20 +240,20 @@ TEST_F(Gallery, ChoosingAStyleEqualsLoadingThePresetAsOneStep)
     ASSERT_TRUE(QTest::qWaitFor([&] { return windowGallery() != nullptr; }, 5000));   // the button's click
     QTest::keyClick(childOf<QListWidget>(windowGallery(), "lstStyles"), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return windowGallery() == nullptr; }, 5000));
-    EXPECT_EQ(window->readSettings(), before);
+    EXPECT_EQ(shownDesign(window.get()), before);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(Gallery, AStyleSavedFromTheWindowShowsAfterARestartAndIsDrawnAgainWhenChanged)
 {
     window = std::make_unique<Tfrmsearch>();
-    window->writeSettings(redOnWhiteDesign());
+    window->model().apply(redOnWhiteDesign());
     dialogs.textAnswers = {QStringLiteral("红底白字")};
     childOf<QAction>(window.get(), "actSaveStyle")->trigger();
     EXPECT_EQ(ownNames(), QStringList {QStringLiteral("红底白字")});
     EXPECT_EQ(dialogs.textInitials, QStringList {QString()});
 
-    openGallery(window->readSettings());
+    openGallery(shownDesign(window.get()));
     EXPECT_EQ(gallery->styleNames(), shippedNames() << QStringLiteral("红底白字"));
     waitForPictures();
     const QImage saved = gallery->pictureOf(QStringLiteral("红底白字"));
@@ -266,15 +267,15 @@ TEST_F(Gallery, AStyleSavedFromTheWindowShowsAfterARestartAndIsDrawnAgainWhenCha
     shop.edtshop = QStringLiteral("http://another.taobao.com");
     shop.mmoreci = QStringLiteral("春装，夏装\r\n");
     shop.rb2 = true;
-    window->writeSettings(shop);
+    window->model().apply(shop);
     chooseInWindowGallery(8);
-    EXPECT_EQ(window->readSettings(), withStyle(shop, {QStringLiteral("红底白字"), styleOf(redOnWhiteDesign())}));
+    EXPECT_EQ(shownDesign(window.get()), withStyle(shop, {QStringLiteral("红底白字"), styleOf(redOnWhiteDesign())}));
 
     // Saving under the name again asks first; 否 keeps the style, 是 replaces
     // it, and the changed style is drawn again.
-    SearchBoxSettings changed = window->readSettings();
+    SearchBoxSettings changed = shownDesign(window.get());
     changed.edtanniubgs = QStringLiteral("#06c");
-    window->writeSettings(changed);
+    window->model().apply(changed);
     dialogs.clear();
     dialogs.textAnswers = {QStringLiteral("红底白字"), QStringLiteral("红底白字")};
     dialogs.yesNoAnswers = {false, true};

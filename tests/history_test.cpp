@@ -4,9 +4,12 @@
 #include "compose/designfile.h"
 #include "compose/searchboxsettings.h"
 #include "gui/preview/previewboxdrag.h"
+#include "base/linebreaks.h"
+#include "gui/controls/controltext.h"
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/shown.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"
@@ -20,6 +23,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QSlider>
 #include <QTest>
 #include <QWebEngineView>
@@ -67,7 +72,12 @@ TEST_F(History, EachKindOfStepIsUndoneAndRedoneWhole)
                     QTest::keyClick(slider, Qt::Key_Right);
             }},
         {"a drag on the preview",
-            [&] { child<QWebEngineView>("ewbcr2")->findChild<PreviewBoxDrag *>()->moveTo(30, 40); }},
+            [&] {
+                // The drag comes once the start page has loaded.
+                auto *view = child<QWebEngineView>("ewbcr2");
+                ASSERT_TRUE(QTest::qWaitFor([&] { return view->findChild<PreviewBoxDrag *>() != nullptr; }, 30000));
+                view->findChild<PreviewBoxDrag *>()->moveTo(30, 40);
+            }},
         {"a colour chosen",
             [&] {
                 dialogs.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
@@ -86,21 +96,21 @@ TEST_F(History, EachKindOfStepIsUndoneAndRedoneWhole)
         // Each starts from a design changed by an earlier step, with its own title.
         typeInto("edtwenbenzi", QStringLiteral("x"));
         settle();
-        const SearchBoxSettings before = window->readSettings();
+        const SearchBoxSettings before = shownDesign(window.get());
         const bool modifiedBefore = window->isWindowModified();
         step.make();
         settle();
-        const SearchBoxSettings after = window->readSettings();
+        const SearchBoxSettings after = shownDesign(window.get());
         const bool modifiedAfter = window->isWindowModified();
         ASSERT_NE(after, before);
 
         trigger("N31");   // 撤销
         settle();
-        EXPECT_EQ(window->readSettings(), before);
+        EXPECT_EQ(shownDesign(window.get()), before);
         EXPECT_EQ(window->isWindowModified(), modifiedBefore);
         trigger("N32");   // 重做
         settle();
-        EXPECT_EQ(window->readSettings(), after);
+        EXPECT_EQ(shownDesign(window.get()), after);
         EXPECT_EQ(window->isWindowModified(), modifiedAfter);
     }
 }
@@ -139,6 +149,49 @@ TEST_F(History, UndoBackToTheSavedDesignRemovesTheStarAndOpeningStartsANewHistor
     EXPECT_EQ(window->history()->count(), 0);
     EXPECT_FALSE(child<QAction>("N31")->isEnabled());
     EXPECT_FALSE(child<QAction>("N32")->isEnabled());
+}
+
+// A memo shows a text of the model by replacing only what differs from the
+// text it shows: whatever the change, it ends up showing the model's text,
+// line breaks included, and undo brings back the text before.
+TEST_F(History, MemosShowEachChangeOfTheirTextWhole)
+{
+    const QString base = QStringLiteral("<p>一</p>\r\n<p>二</p>\r\n<p>三</p>\r\n").repeated(20);
+    const struct {
+        const char *name;
+        QString after;
+    } changes[] = {
+        {"a character at the end", base + QStringLiteral("x")},
+        {"a character at the start", QStringLiteral("x") + base},
+        {"a line break in the middle", QString(base).insert(40, QStringLiteral("\r\n"))},
+        {"a line break taken out", QString(base).remove(base.indexOf(QStringLiteral("\r\n")), 2)},
+        {"a break turned into text",
+            QString(base).replace(base.indexOf(QStringLiteral("\r\n")), 2, QStringLiteral("ab"))},
+        {"text turned into a break", QString(base).replace(3, 1, QStringLiteral("\r\n"))},
+        {"a line doubled at its end", base + QStringLiteral("<p>三</p>\r\n")},
+        {"all of it", QStringLiteral("new\r\n")},
+        {"nothing left", QString()},
+    };
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *memo = child<QPlainTextEdit>("mmozidingyi");
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.name);
+        memo->setFocus();
+        memo->setPlainText(withLfBreaks(base));
+        field("edtshop")->setFocus();   // the burst ends where the focus leaves
+        memo->setFocus();
+        memo->setPlainText(withLfBreaks(c.after));
+        settle();
+        ASSERT_EQ(memoText(memo), c.after);
+        trigger("N31");
+        EXPECT_EQ(memoText(memo), base);
+        EXPECT_EQ(memo->document()->toRawText(), withLfBreaks(base).replace(u'\n', QChar::ParagraphSeparator));
+        trigger("N32");
+        EXPECT_EQ(memoText(memo), c.after);
+        EXPECT_EQ(shownDesign(window.get()).mmozidingyi, c.after);
+    }
 }
 
 TEST_F(History, EditMenuOffersUndoRedoComposeAndExtractWithTheirKeys)

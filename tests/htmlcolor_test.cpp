@@ -8,12 +8,12 @@ namespace {
 
 TEST(HtmlColour, SixUpperCaseDigitsRedGreenBlue)
 {
-    EXPECT_EQ(HexColorToHtmlColor(0x05AB12), QStringLiteral("#12AB05"));
-    EXPECT_EQ(HexColorToHtmlColor(371474), QStringLiteral("#12AB05"));
-    EXPECT_EQ(HexColorToHtmlColor(0), QStringLiteral("#000000"));
-    EXPECT_EQ(HexColorToHtmlColor(0xFFFFFF), QStringLiteral("#FFFFFF"));
-    EXPECT_EQ(HexColorToHtmlColor(0xFF05AB12), QStringLiteral("#12AB05"));   // the high byte is ignored
-    EXPECT_EQ(HexColorToHtmlColor(0x0A0B0C), QStringLiteral("#0C0B0A"));
+    EXPECT_EQ(htmlColorText(0x05AB12), QStringLiteral("#12AB05"));
+    EXPECT_EQ(htmlColorText(371474), QStringLiteral("#12AB05"));
+    EXPECT_EQ(htmlColorText(0), QStringLiteral("#000000"));
+    EXPECT_EQ(htmlColorText(0xFFFFFF), QStringLiteral("#FFFFFF"));
+    EXPECT_EQ(htmlColorText(0xFF05AB12), QStringLiteral("#12AB05"));   // the high byte is ignored
+    EXPECT_EQ(htmlColorText(0x0A0B0C), QStringLiteral("#0C0B0A"));
 }
 
 }   // namespace

@@ -170,6 +170,22 @@ TEST(LineBreaks, MemoConversionsRewriteOnlyTheBreaks)
     }
     EXPECT_EQ(withSeparatorsAsCrLf(lines), expected);
     EXPECT_EQ(withLfBreaks(expected), QString(lines).replace(QChar::ParagraphSeparator, u'\n'));
+
+    // A memo's text: every kind of break as CR LF; a text that has no other
+    // break is handed back itself.
+    const Case asMemo[] = {
+        {u"", u""},
+        {u"a\r\nb\r\n", u"a\r\nb\r\n"},
+        {u"a\nb\rc", u"a\r\nb\r\nc"},
+        {u"\r\r\n\n", u"\r\n\r\n\r\n"},
+        {u"a\u2028b\u2029", u"a\r\nb\r\n"},
+        {u"end\r", u"end\r\n"},
+        {u"\u00A0\u3000\uFFFF", u"\u00A0\u3000\uFFFF"},
+    };
+    for (const Case &c : asMemo)
+        EXPECT_EQ(withMemoBreaks(QString::fromUtf16(c.in)), QString::fromUtf16(c.out))
+            << QString::fromUtf16(c.in).toStdString();
+    EXPECT_EQ(withMemoBreaks(expected).constData(), expected.constData());
 }
 
 }   // namespace

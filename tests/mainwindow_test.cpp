@@ -8,6 +8,7 @@
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
+#include "tests/support/shown.h"
 #include "tests/support/files.h"
 #include "tests/support/qtprinters.h"
 
@@ -56,7 +57,7 @@ protected:
 TEST_F(MainWindow, StartsWithEveryDefault)
 {
     create();
-    EXPECT_EQ(window->readSettings(), SearchBoxSettings {});
+    EXPECT_EQ(shownDesign(window.get()), SearchBoxSettings {});
     EXPECT_EQ(window->composedCode(), QString());
     EXPECT_TRUE(dialogs.messages.empty());
 
@@ -99,7 +100,7 @@ TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
 
     SearchBoxSettings expected;
     expected.rb2 = expected.chk2 = true;
-    const QString code = ComposeSearchBoxCode(expected);
+    const QString code = composeSearchBoxCode(expected);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(window->composedCode(), code);
     // A name of the window's own, where yulan.html would be.
@@ -118,7 +119,7 @@ TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
     compose();
     expected.edtanniuzi = QStringLiteral("找");
     EXPECT_EQ(page(), first);
-    EXPECT_EQ(pageBytes(), (PreviewNotice + ComposeSearchBoxCode(expected)).toUtf8());
+    EXPECT_EQ(pageBytes(), (PreviewNotice + composeSearchBoxCode(expected)).toUtf8());
 }
 
 TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
@@ -209,7 +210,7 @@ TEST_F(MainWindow, PreviewThatCannotBeWrittenKeepsTheCodeAndTheView)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(taken)))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_EQ(window->composedCode(), ComposeSearchBoxCode(SearchBoxSettings {}));
+    EXPECT_EQ(window->composedCode(), composeSearchBoxCode(SearchBoxSettings {}));
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentIndex(), 1);
     // No leftovers; the page's lock stays while the window owns the name.
     EXPECT_EQ(QDir(work->path()).entryList(QDir::Files),
@@ -297,7 +298,7 @@ TEST_F(MainWindow, MemosKeepEveryCharacterAndUseCrLf)
     create();
     const QString html = QStringLiteral("<p>a\u00A0b</p>\r\n<p>c</p>");
     child<QPlainTextEdit>("mmozidingyi")->setPlainText(QStringLiteral("<p>a\u00A0b</p>\n<p>c</p>"));
-    EXPECT_EQ(window->readSettings().mmozidingyi, html);
+    EXPECT_EQ(shownDesign(window.get()).mmozidingyi, html);
     compose();
     EXPECT_TRUE(window->composedCode().contains(html + QStringLiteral("</div>")))
         << window->composedCode().toStdString();

@@ -7,6 +7,7 @@
 #include "tests/support/workdir.h"
 
 #include "tests/support/children.h"
+#include "tests/support/shown.h"
 #include "tests/support/pagescript.h"
 #include "tests/support/qtprinters.h"
 
@@ -470,7 +471,7 @@ TEST_F(PreviewInBrowser, RendererThatEndsIsReportedAndThePageLoadsAgainOnRequest
 {
     set("edtanniuzi", QStringLiteral("找"));
     ASSERT_TRUE(composeAndShow());
-    const SearchBoxSettings design = window->readSettings();
+    const SearchBoxSettings design = shownDesign(window.get());
     const QUrl shown = preview->url();
 
     Q_EMIT preview->page()->renderProcessTerminated(QWebEnginePage::NormalTerminationStatus, 0);
@@ -507,7 +508,7 @@ TEST_F(PreviewInBrowser, RendererThatEndsIsReportedAndThePageLoadsAgainOnRequest
             EXPECT_TRUE(loads.isEmpty());
         }
         EXPECT_EQ(preview->url(), shown);
-        EXPECT_EQ(window->readSettings(), design);
+        EXPECT_EQ(shownDesign(window.get()), design);
     }
 }
 

@@ -90,12 +90,12 @@ protected:
     // box is measured; answers whether the page was patched.
     bool show(const SearchBoxSettings &design)
     {
-        code = ComposeSearchBoxCode(design);
-        const QString text = previewPageText(code);
-        const QString path = guard.writePage(text);
+        const SearchBoxCode parts = SearchBoxComposer().compose(design);
+        code = parts.text();
+        const QString path = guard.writePage(previewPageText(code));
         guide.setDesign(design);
         QSignalSpy updated(&patcher, &PreviewPatcher::updated);
-        patcher.show(text, path);
+        patcher.show(parts, path);
         EXPECT_TRUE(updated.wait(Timeout));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !measure.isMeasuring(); }, Timeout));
         return !updated.isEmpty() && updated.constLast().at(0).toBool();

@@ -146,7 +146,7 @@ TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
     const QString defaultTag = R"(<div style="overflow:hidden;height:150px;width:950px;background-color:#ccc">)";
     const QString defaultOverlay =
         R"(<div style="height:80px;overflow:hidden;position:relative;top:-150px;left:0px;">)";
-    const QString earlierCode = ComposeSearchBoxCode(SearchBoxSettings {});
+    const QString earlierCode = composeSearchBoxCode(SearchBoxSettings {});
     const PartsCase cases[] = {
         {"defaults", [](SearchBoxSettings &) {}, defaultTag, defaultOverlay},
         {"sizes and offsets as typed",
@@ -176,7 +176,7 @@ TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
         SCOPED_TRACE(c.name);
         SearchBoxSettings s;
         c.change(s);
-        const QString page = previewPageText(ComposeSearchBoxCode(s));
+        const QString page = previewPageText(composeSearchBoxCode(s));
         const auto parts = previewPageParts(page);
         ASSERT_TRUE(parts);
         EXPECT_EQ(parts->customAreaBegin, PreviewNotice.size());
@@ -189,7 +189,7 @@ TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
 
 TEST(PreviewPageParts, NothingForOtherTexts)
 {
-    const QString code = ComposeSearchBoxCode(SearchBoxSettings {});
+    const QString code = composeSearchBoxCode(SearchBoxSettings {});
     const QString page = previewPageText(code);
     const qsizetype overlay = page.lastIndexOf(QStringLiteral("</div><div style=\"height:"));
     ASSERT_GT(overlay, 0);
@@ -199,6 +199,26 @@ TEST(PreviewPageParts, NothingForOtherTexts)
              QString(page).replace("top:-150px", "top:x")}) {
         EXPECT_FALSE(previewPageParts(text)) << text.toStdString();
     }
+}
+
+// A page written from the code's parts, a piece at a time, is the page of
+// the whole code byte for byte: a surrogate pair split by a piece's end, an
+// unpaired surrogate, a code without a box.
+TEST_F(PreviewPage, WrittenFromThePartsIsThePageOfTheWholeCode)
+{
+    std::vector<SearchBoxSettings> designs(4);
+    designs[0].mmozidingyi = QString((1 << 20) - 1, u'a') + QStringLiteral("😀 and more\r\n");
+    designs[1].mmozidingyi = QStringLiteral("lone ") + QChar(0xD83D) + QStringLiteral("\r\nend ") + QChar(0xDE00);
+    designs[1].edtanniuzi = QChar(0xDC00);
+    designs[2].mmozidingyi = QStringLiteral("cut") + QChar(u'\0') + QStringLiteral("off");
+    designs[3].edtzdygao = QStringLiteral("x");
+    SearchBoxComposer composer;
+    for (size_t i = 0; i < designs.size(); ++i) {
+        const SearchBoxCode code = i == 3 ? composer.composeCustomArea(designs[i]) : composer.compose(designs[i]);
+        writePreviewPage(page, code);
+        EXPECT_EQ(pageBytes(), previewPageText(code.text()).toUtf8()) << i;
+    }
+    EXPECT_EQ(filesInFolder(), QStringList {"yulan.html"});
 }
 
 }   // namespace

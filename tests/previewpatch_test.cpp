@@ -68,6 +68,15 @@ QString freshBodyHtml(const QString &path)
     return bodyHtml(fresh);
 }
 
+// Composes the design and writes its preview page, as the window does; the
+// code's parts are what the patcher is given.
+SearchBoxCode writtenPage(const SearchBoxSettings &design, const QString &path)
+{
+    const SearchBoxCode code = SearchBoxComposer().compose(design);
+    writePreviewPage(path, code);
+    return code;
+}
+
 SearchBoxSettings baseDesign()
 {
     SearchBoxSettings s;
@@ -90,8 +99,7 @@ protected:
     // loaded page was patched (false: the file was loaded).
     bool show(const SearchBoxSettings &design)
     {
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
-        writePreviewPage(path, text);
+        const SearchBoxCode text = writtenPage(design, path);
         QSignalSpy updated(&patcher, &PreviewPatcher::updated);
         patcher.show(text, path);
         EXPECT_TRUE(updated.wait(Timeout));
@@ -196,8 +204,7 @@ TEST_F(PreviewPatchTest, ChangesInARowPatchAndTheLastOneShows)
     QSignalSpy updated(&patcher, &PreviewPatcher::updated);
     for (const char *colour : {"#111", "#222", "#333"}) {
         design.edtanniubgs = colour;
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
-        writePreviewPage(path, text);
+        const SearchBoxCode text = writtenPage(design, path);
         patcher.show(text, path);
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return updated.size() == 2; }, Timeout));
@@ -217,20 +224,19 @@ TEST_F(PreviewPatchTest, LoadDuringAPatchEndsOnTheNewestPage)
 {
     struct Row {
         const char *name;
-        std::function<void(const QString &)> load;
+        std::function<void(const SearchBoxCode &)> load;
         QList<bool> updates;   // patched or loaded, in order; empty where the timing decides
     };
     const Row rows[] = {
-        {"load", [this](const QString &text) { patcher.load(text, path); }, {false, true}},
-        {"navigation", [this](const QString &) { view.load(QUrl::fromLocalFile(path)); }, {}},
+        {"load", [this](const SearchBoxCode &text) { patcher.load(text, path); }, {false, true}},
+        {"navigation", [this](const SearchBoxCode &) { view.load(QUrl::fromLocalFile(path)); }, {}},
     };
     SearchBoxSettings design = baseDesign();
     EXPECT_FALSE(show(design));
     int colour = 0;
     auto nextPage = [&] {
         design.edtanniubgs = QStringLiteral("#%1").arg(++colour * 111);
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
-        writePreviewPage(path, text);
+        const SearchBoxCode text = writtenPage(design, path);
         return text;
     };
     for (const Row &row : rows) {
@@ -272,8 +278,7 @@ TEST_F(PreviewPatchTest, PatchWithoutAnAnswerKeepsNoPageWaiting)
     QSignalSpy updated(&patcher, &PreviewPatcher::updated);
     for (const char *colour : {"#111", "#222"}) {
         design.edtanniubgs = colour;
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
-        writePreviewPage(path, text);
+        const SearchBoxCode text = writtenPage(design, path);
         patcher.show(text, path);   // the first patches, the second waits for it
     }
     QSignalSpy ended(view.page(), &QWebEnginePage::renderProcessTerminated);
@@ -291,8 +296,7 @@ TEST_F(PreviewPatchTest, LoadAlwaysLoadsAndLaterChangesPatch)
     SearchBoxSettings design = baseDesign();
     EXPECT_FALSE(show(design));
     design.edtanniubgs = "#c40000";
-    const QString text = previewPageText(ComposeSearchBoxCode(design));
-    writePreviewPage(path, text);
+    const SearchBoxCode text = writtenPage(design, path);
     QSignalSpy updated(&patcher, &PreviewPatcher::updated);
     patcher.load(text, path);
     ASSERT_TRUE(updated.wait(Timeout));
@@ -300,6 +304,30 @@ TEST_F(PreviewPatchTest, LoadAlwaysLoadsAndLaterChangesPatch)
 
     design.edtsousuogao = "48";
     EXPECT_TRUE(show(design));
+    expectFreshLoad();
+}
+
+// A page given before its file is written (the window writes it off the GUI
+// thread) loads once the file holds it, never the older file before.
+TEST_F(PreviewPatchTest, LoadWaitsUntilTheFileHoldsThePage)
+{
+    SearchBoxSettings design = baseDesign();
+    EXPECT_FALSE(show(design));
+    design.mmozidingyi += QStringLiteral("<p id=\"new\">new</p>");
+    const SearchBoxCode code = SearchBoxComposer().compose(design);
+    QSignalSpy updated(&patcher, &PreviewPatcher::updated);
+    QSignalSpy started(view.page(), &QWebEnginePage::loadStarted);
+    patcher.show(code, path, 7);
+    QTest::qWait(300);
+    EXPECT_TRUE(started.isEmpty());
+    patcher.pageWritten(6);   // an older page on the disk: still waiting
+    QTest::qWait(100);
+    EXPECT_TRUE(started.isEmpty());
+    writePreviewPage(path, code);
+    patcher.pageWritten(7);
+    ASSERT_TRUE(updated.wait(Timeout));
+    EXPECT_FALSE(updated.constLast().at(0).toBool());
+    EXPECT_TRUE(runScript(view, QStringLiteral("!!document.getElementById('new')")) == QStringLiteral("true"));
     expectFreshLoad();
 }
 
@@ -398,8 +426,7 @@ TEST(PreviewReloadLog, EachLoadSaysWhyWhenAskedFor)
     PreviewPatcher patcher(&view);
     SearchBoxSettings design = baseDesign();
     auto show = [&] {
-        const QString text = previewPageText(ComposeSearchBoxCode(design));
-        writePreviewPage(path, text);
+        const SearchBoxCode text = writtenPage(design, path);
         QSignalSpy updated(&patcher, &PreviewPatcher::updated);
         patcher.show(text, path);
         EXPECT_TRUE(updated.wait(Timeout));

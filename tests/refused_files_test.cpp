@@ -5,13 +5,14 @@
 #include "compose/designfile.h"
 #include "gui/apptitle.h"
 #include "gui/converter/tfrmtonglan3.h"
-#include "gui/designdocument.h"
+#include "gui/design/designdocument.h"
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
 #include "tests/support/filekinds.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/shown.h"
 #include "tests/support/workdir.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST_F(RefusedDesign, EachWayOfOpeningRefusesAtOnceAndKeepsTheDesign)
     window = std::make_unique<Tfrmsearch>();
     window->openDesign(mine);
     child<QLineEdit>("edtwenbenzi")->setText(QStringLiteral("unsaved"));
-    const SearchBoxSettings shown = window->readSettings();
+    const SearchBoxSettings shown = shownDesign(window.get());
     const QStringList recent = DesignDocument::recentFiles();
     const QStringList recentMenu = recentEntries();
     ASSERT_EQ(recent, QStringList {mine});
@@ -70,7 +71,7 @@ TEST_F(RefusedDesign, EachWayOfOpeningRefusesAtOnceAndKeepsTheDesign)
         {"recent",
             [&](const QString &path) {
                 dialogs.saveQuestionAnswers.push_back(Dialogs::SaveAnswer::Discard);
-                guarded(window.get(), [&] { window->openRecentDesign(path); });
+                guarded(window.get(), [&] { window->findChild<DesignDocument *>()->openRecent(path); });
             }},
     };
     for (const FileKind &k : kinds.all()) {
@@ -83,7 +84,7 @@ TEST_F(RefusedDesign, EachWayOfOpeningRefusesAtOnceAndKeepsTheDesign)
                 RefusalTimeLimit, [&] { w.second(k.path); }, [&] { kinds.releaseFifos(); }));
             EXPECT_EQ(dialogs.errors(),
                 QStringList {withFullStop(QStringLiteral("Cannot open design file \"%1\". %2").arg(k.path, k.reason))});
-            EXPECT_EQ(window->readSettings(), shown);
+            EXPECT_EQ(shownDesign(window.get()), shown);
             EXPECT_EQ(window->designPath(), mine);
             EXPECT_EQ(DesignDocument::recentFiles(), recent);
             EXPECT_EQ(recentEntries(), recentMenu);

@@ -141,13 +141,14 @@ TEST(Tools, RunningOutOfMemoryIsAMessageNotAnAbort)
 #endif
     // The tools run with 200 MiB of address space (they start in about 60),
     // on inputs whose result needs far more: a long shop address repeated in
-    // every one of 3000 hot-word links, and 40 MB of code.
+    // every one of 1500 hot-word links placed above the box (150 MB of code,
+    // within the code's limit), and 40 MB of code.
     const auto limitMemory = [] {
         const rlimit limit {200 << 20, 200 << 20};
         setrlimit(RLIMIT_AS, &limit);
     };
     const QByteArray settings = R"({"edtshop": "https://shop.example.com/)" + QByteArray(100000, 'x')
-                              + R"(", "mmoreci": ")" + QByteArray("w\r\n").repeated(3000) + R"("})";
+                              + R"(", "rb1": true, "mmoreci": ")" + QByteArray("w\r\n").repeated(1500) + R"("})";
     const std::pair<const char *, ToolRun> runs[] = {
         {"searchbox-compose", runTool("searchbox-compose", {}, settings, runningInChild(limitMemory))},
         {"banner-convert", runTool("banner-convert", {"--edition", "basic"}, QByteArray(40'000'000, 'a'),

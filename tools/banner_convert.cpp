@@ -118,7 +118,7 @@ int run()
     }
     in.height = parser.value(height);
     try {
-        writeStdout(BannerConverter(in).toUtf8());
+        writeStdout(convertToBanner(in).toUtf8());
     } catch (const SizeError &e) {
         // A block of no size. A converted height that the height gave, not
         // the option, keeps its own name: "Converted height (the height minus 20)".

@@ -186,7 +186,7 @@ int run()
     }
 
     try {
-        QString out = ComposeSearchBoxCode(settings);
+        QString out = composeSearchBoxCode(settings);
         if (extracting) {
             // The drop-downs are read by position, as in the window.
             const std::optional<ExtractionScene> scene = sceneAt(sceneItems().indexOf(settings.cbb2));

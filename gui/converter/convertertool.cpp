@@ -11,7 +11,7 @@ ConverterStart converterStartFor(const SearchBoxSettings &design)
 {
     ConverterStart start;
     try {
-        start.code = ComposeSearchBoxCode(design);
+        start.code = composeSearchBoxCode(design);
     } catch (const AppError &e) {
         start.problem =
             withFullStop(QCoreApplication::translate("ConverterTool", "设计未能生成代码，转换器从空白开始：%1")

@@ -46,17 +46,16 @@ Tfrmtonglan3::~Tfrmtonglan3() = default;
 void Tfrmtonglan3::wire()
 {
     using E = WiredEvent;
-    static const Wire<Tfrmtonglan3> Wiring[] = {
-        {"btn1", E::Click, &Tfrmtonglan3::convertAndCopy},   // 【重要】转化并提取代码
-        {"btn2", E::Click, &Tfrmtonglan3::previewConvertedCode},   // 预览一下
-        {"btn3", E::Click, &Tfrmtonglan3::importCodeFromFile},   // 导入代码
-        {"edt2", E::Change, &Tfrmtonglan3::followHeight},   // 版块高度
-        {"edt3", E::Click, &Tfrmtonglan3::explainConvertedHeight},   // 转化后高度为
-        {"lbl7", E::Click, &Tfrmtonglan3::explainGarbledCode},   // 帮助
-        {"N3", E::Trigger, &Tfrmtonglan3::pasteCode},   // 贴入
-        {"N2", E::Trigger, &Tfrmtonglan3::clearCode},   // 清空
-    };
-    wireAll(this, Wiring);
+    wireAll(this, {
+                      {"btn1", E::Click, [this] { convertAndCopy(); }},   // 【重要】转化并提取代码
+                      {"btn2", E::Click, [this] { previewConvertedCode(); }},   // 预览一下
+                      {"btn3", E::Click, [this] { importCodeFromFile(); }},   // 导入代码
+                      {"edt2", E::Change, [this] { followHeight(); }},   // 版块高度
+                      {"edt3", E::Click, [this] { explainConvertedHeight(); }},   // 转化后高度为
+                      {"lbl7", E::Click, [this] { explainGarbledCode(); }},   // 帮助
+                      {"N3", E::Trigger, [this] { pasteCode(); }},   // 贴入
+                      {"N2", E::Trigger, [this] { clearCode(); }},   // 清空
+                  });
 
     // The code field's context menu: 贴入, a separator, 清空.
     auto *pm1 = new QMenu(ui->mmo1);
@@ -152,7 +151,7 @@ QString Tfrmtonglan3::convertedCode() const
     in.code = memoText(ui->mmo1);
     in.previousOutput = m_output;
     try {
-        return BannerConverter(in);
+        return convertToBanner(in);
     } catch (const SizeError &e) {
         const QString name = e.name();
         const QLineEdit *field = name == QLatin1String(SizeNames::Height)          ? ui->edt2

@@ -65,7 +65,7 @@ SearchBoxSettings styleSampleDesign(const SearchBoxSettings &design, const Named
 
 QString styleSamplePage(const SearchBoxSettings &sample)
 {
-    return ComposeSearchBoxCode(sample);
+    return composeSearchBoxCode(sample);
 }
 
 QSize styleSampleViewSize(const SearchBoxSettings &sample)

@@ -1,12 +1,9 @@
 #include "gui/preview/previewboxdrag.h"
 
-#include "compose/previewpage.h"
-
 #include <QFile>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -21,18 +18,6 @@ QString resourceText(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-QWebEngineScript applicationWorldScript(
-    const QString &name, const QString &source, QWebEngineScript::InjectionPoint when)
-{
-    QWebEngineScript script;
-    script.setName(name);
-    script.setSourceCode(source);
-    script.setWorldId(QWebEngineScript::ApplicationWorld);
-    script.setInjectionPoint(when);
-    script.setRunsOnSubFrames(false);
-    return script;
-}
-
 }   // namespace
 
 PreviewBoxDrag::PreviewBoxDrag(QWebEngineView *view) : QObject(view)
@@ -42,11 +27,17 @@ PreviewBoxDrag::PreviewBoxDrag(QWebEngineView *view) : QObject(view)
     auto *channel = new QWebChannel(this);
     channel->registerObject(QStringLiteral("box"), this);
     page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
-    // Qt's own client of the channel first, then the script that uses it.
-    page->scripts().insert(applicationWorldScript(QStringLiteral("qwebchannel"),
-        resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")), QWebEngineScript::DocumentCreation));
-    page->scripts().insert(applicationWorldScript(QStringLiteral("boxdrag"),
-        resourceText(QStringLiteral(":/scripts/boxdrag.js")), QWebEngineScript::DocumentReady));
+    // Qt's own client of the channel first, then the script that uses it, run
+    // once each page has loaded: the page shows as fast as without them, and
+    // the box can be moved a moment later. A page that has them already (it
+    // answers to searchboxBoxDrag) is left alone.
+    const QString scripts = QStringLiteral("if (!window.searchboxBoxDrag) {\n")
+                          + resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + u'\n'
+                          + resourceText(QStringLiteral(":/scripts/boxdrag.js")) + QStringLiteral("\n}\n");
+    connect(view, &QWebEngineView::loadFinished, this, [page, scripts](bool ok) {
+        if (ok)
+            page->runJavaScript(scripts, QWebEngineScript::ApplicationWorld);
+    });
 }
 
 void PreviewBoxDrag::setOffsets(int top, int left, int topMaximum, int leftMaximum)
@@ -68,10 +59,8 @@ void PreviewBoxDrag::moveTo(int top, int left)
     m_moving = false;
 }
 
-void PreviewBoxDrag::setPage(const QString &pageText)
+void PreviewBoxDrag::setOverlay(const QString &overlay)
 {
-    const auto parts = previewPageParts(pageText);
-    const QString overlay = parts ? pageText.sliced(parts->overlayBegin) : QString();
     if (overlay == m_overlay)
         return;
     m_overlay = overlay;

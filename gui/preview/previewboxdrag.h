@@ -34,9 +34,10 @@ public:
     // the box may take; the smallest is 0.
     void setOffsets(int top, int left, int topMaximum, int leftMaximum);
 
-    // The preview page the window wrote last; its overlay block is the box
-    // the script may move. Any other text leaves no box to move.
-    void setPage(const QString &pageText);
+    // The overlay block of the preview page the window wrote last: the box
+    // the script may move. The empty text (a page without a box) leaves no
+    // box to move.
+    void setOverlay(const QString &overlay);
 
     // Called by the script when the seller dropped or nudged the box.
     Q_INVOKABLE void moveTo(int top, int left);

@@ -139,7 +139,6 @@ PreviewGuard::PreviewGuard(QWebEngineView *view, const QUrl &startPage)
 QString PreviewGuard::writePage(const QString &pageText)
 {
     m_file.write(pageText);
-    Q_EMIT pageWritten(pageText);
     return m_file.path();
 }
 

@@ -43,10 +43,6 @@ public:
     // Removes the preview file this window wrote, and nothing else.
     void removePage() { m_file.remove(); }
 
-Q_SIGNALS:
-    // A page was written to the preview file (the box drag follows its box).
-    void pageWritten(const QString &pageText);
-
 private:
     bool isProgramPage(const QUrl &url) const;
     void offerReload();

@@ -1,5 +1,7 @@
 #include "gui/preview/previewpatcher.h"
 
+#include "compose/previewpage.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -62,9 +64,9 @@ PreviewPatcher::PreviewPatcher(QWebEngineView *view) : QObject(view), m_view(vie
         page, &QWebEnginePage::renderProcessTerminated, this, [this] { forgetShownPage("the page's renderer ended"); });
 }
 
-void PreviewPatcher::show(const QString &pageText, const QString &path)
+void PreviewPatcher::show(const SearchBoxCode &code, const QString &path, quint64 number)
 {
-    Page page = makePage(pageText, path);
+    Page page {QUrl::fromLocalFile(path), code, number};
     // A patch runs for a few milliseconds; a load of the same custom HTML may
     // run for seconds, and patching it afterwards is quicker than restarting it.
     if (m_patchRunning || (m_loading && sameCustomHtml(*m_loading, page))) {
@@ -75,29 +77,26 @@ void PreviewPatcher::show(const QString &pageText, const QString &path)
     update(page);
 }
 
-void PreviewPatcher::load(const QString &pageText, const QString &path)
+void PreviewPatcher::load(const SearchBoxCode &code, const QString &path, quint64 number)
 {
     m_waiting.reset();
     m_patchRunning = false;
-    const Page page = makePage(pageText, path);
+    const Page page {QUrl::fromLocalFile(path), code, number};
     logLoad(page, "a full load was asked for");
     startLoad(page);
 }
 
-PreviewPatcher::Page PreviewPatcher::makePage(const QString &pageText, const QString &path)
+void PreviewPatcher::pageWritten(quint64 number)
 {
-    return Page {QUrl::fromLocalFile(path), pageText, previewPageParts(pageText)};
+    m_written = std::max(m_written, number);
+    if (m_unwritten && m_unwritten->number <= m_written)
+        startLoad(*std::exchange(m_unwritten, std::nullopt));
 }
 
 bool PreviewPatcher::sameCustomHtml(const Page &a, const Page &b)
 {
-    if (a.url != b.url || !a.parts || !b.parts)
-        return false;
-    auto custom = [](const Page &page) {
-        return QStringView(page.text).sliced(
-            page.parts->customHtmlBegin, page.parts->overlayBegin - page.parts->customHtmlBegin);
-    };
-    return custom(a) == custom(b);
+    // A custom HTML handed on unchanged is the same text: compared at once.
+    return a.url == b.url && a.code.hasBox() && b.code.hasBox() && sameText(a.code.customHtml, b.code.customHtml);
 }
 
 const char *PreviewPatcher::whyNotPatch(const Page &page) const
@@ -112,8 +111,8 @@ const char *PreviewPatcher::whyNotPatch(const Page &page) const
         return "the view's pages may run scripts";
     if (m_shown->url != page.url)
         return "the page is another file";
-    if (!m_shown->parts || !page.parts)
-        return "the text is not a preview page";
+    if (!m_shown->code.hasBox() || !page.code.hasBox())
+        return "the page has no box";
     if (!sameCustomHtml(*m_shown, page))
         return "the custom HTML changed";
     return nullptr;
@@ -137,6 +136,11 @@ void PreviewPatcher::update(const Page &page)
 void PreviewPatcher::startLoad(const Page &page)
 {
     m_shown.reset();
+    if (page.number > m_written) {
+        m_unwritten = page;   // loaded once written: the file holds an older page
+        return;
+    }
+    m_unwritten.reset();
     m_loading = page;
     // A load given while the view loads carries on that loading: no new start
     // is reported then.
@@ -146,14 +150,9 @@ void PreviewPatcher::startLoad(const Page &page)
 
 void PreviewPatcher::startPatch(const Page &page)
 {
-    const Page &shown = *m_shown;
-    const PreviewPageParts &from = *shown.parts;
-    const PreviewPageParts &to = *page.parts;
-    const QString script = patchScript(page.text.first(to.customAreaBegin),
-        shown.text.sliced(from.customAreaBegin, from.customHtmlBegin - from.customAreaBegin),
-        shown.text.sliced(from.overlayBegin),
-        page.text.sliced(to.customAreaBegin, to.customHtmlBegin - to.customAreaBegin),
-        page.text.sliced(to.overlayBegin));
+    const SearchBoxCode &shown = m_shown->code;
+    const QString script =
+        patchScript(PreviewNotice, shown.areaTag, shown.overlay, page.code.areaTag, page.code.overlay);
 
     const QPointer<PreviewPatcher> self(this);
     const quint64 patch = ++m_patch;

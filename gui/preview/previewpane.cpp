@@ -1,0 +1,136 @@
+#include "gui/preview/previewpane.h"
+
+#include "gui/preview/previewboxdrag.h"
+#include "gui/preview/previewguard.h"
+#include "gui/preview/previewpatcher.h"
+
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QWebEngineView>
+
+PreviewPane::PreviewPane(QWebEngineView *view, const QUrl &startPage)
+    : QObject(view), m_view(view), m_startPage(startPage)
+{
+    m_guard = new PreviewGuard(view, startPage);   // before anything connects to the view's page
+    m_patcher = new PreviewPatcher(view);
+    m_zoom = new PreviewZoom(view);
+    connect(m_patcher, &PreviewPatcher::updated, this, &PreviewPane::updated);
+    connect(&m_writer, &PreviewPageWriter::written, m_patcher, &PreviewPatcher::pageWritten);
+    connect(&m_writer, &PreviewPageWriter::failed, this, [this](quint64 page, const QString &message) {
+        // A later page written meanwhile makes the failure old news.
+        if (page > m_writer.lastWritten())
+            Q_EMIT writeFailed(message);
+    });
+    // The drag's script world and web channel are not needed for the start
+    // page: they come once it has loaded, or with the first preview page.
+    connect(
+        view, &QWebEngineView::loadFinished, this, [this] { boxDrag(); }, Qt::QueuedConnection);
+    // The render widget that takes the seller's mouse and keys comes and goes
+    // with the page's renderer.
+    view->installEventFilter(this);
+    if (QWidget *render = view->focusProxy())
+        watchInput(render);
+}
+
+PreviewPane::~PreviewPane()
+{
+    m_writer.stop();
+}
+
+void PreviewPane::loadStartPage()
+{
+    m_view->load(m_startPage);
+}
+
+PreviewBoxDrag *PreviewPane::boxDrag()
+{
+    if (!m_drag) {
+        m_drag = new PreviewBoxDrag(m_view);
+        m_drag->setOffsets(m_offsets.top, m_offsets.left, m_offsets.topMaximum, m_offsets.leftMaximum);
+        connect(
+            m_drag, &PreviewBoxDrag::moved, this, [this](int top, int left) { Q_EMIT moved(top, left, m_lastInput); });
+    }
+    return m_drag;
+}
+
+QString PreviewPane::claimPagePath()
+{
+    // The first page claims the window's own file name; it is written whole later.
+    if (m_guard->pagePath().isEmpty())
+        m_guard->writePage(QString());
+    return m_guard->pagePath();
+}
+
+void PreviewPane::load(const SearchBoxCode &code)
+{
+    boxDrag()->setOverlay(code.overlay);
+    const QString path = claimPagePath();
+    const quint64 page = m_writer.writeNow(path, code);
+    m_patcher->load(code, path, page);
+}
+
+void PreviewPane::show(const SearchBoxCode &code, bool writeNow)
+{
+    boxDrag()->setOverlay(code.overlay);
+    const QString path = claimPagePath();
+    const quint64 page = writeNow ? m_writer.writeNow(path, code) : m_writer.writeLater(path, code);
+    m_patcher->show(code, path, page);
+}
+
+const QString &PreviewPane::pagePath() const
+{
+    return m_guard->pagePath();
+}
+
+void PreviewPane::removePage()
+{
+    m_writer.stop();   // no page is written after it is removed
+    m_guard->removePage();
+}
+
+void PreviewPane::setOffsets(int top, int left, int topMaximum, int leftMaximum)
+{
+    m_offsets = {top, left, topMaximum, leftMaximum};
+    if (m_drag)
+        m_drag->setOffsets(top, left, topMaximum, leftMaximum);
+}
+
+void PreviewPane::setZoomMode(PreviewZoom::Mode mode)
+{
+    m_zoom->setMode(mode);
+}
+
+void PreviewPane::setAreaWidth(int width)
+{
+    m_zoom->setAreaWidth(width);
+}
+
+void PreviewPane::watchInput(QObject *widget)
+{
+    widget->removeEventFilter(this);
+    widget->installEventFilter(this);
+}
+
+bool PreviewPane::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (watched == m_view) {
+            if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
+                watchInput(child);
+        }
+        break;
+    case QEvent::MouseButtonPress: m_lastInput = Move::Drag; break;
+    case QEvent::KeyPress:
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right: m_lastInput = Move::Nudge; break;
+        default: break;
+        }
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
