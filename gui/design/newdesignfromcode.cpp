@@ -13,9 +13,18 @@
 
 namespace {
 
-// The new design replaces the one shown, as 新建 does, without a file.
-void showNewDesign(DesignModel &model, const SearchBoxSettings &design)
+// Shows the design whose code the text is as 新建 shows a design: one step of
+// the history, without a file, and counted as changed until it is saved.
+// For text that is not search-box code, `refusal` gives the message from the
+// line and what the code has there; nothing changes then.
+template<typename Refusal> void showDesignFromCode(DesignModel &model, const QString &code, Refusal refusal)
 {
+    SearchBoxSettings design;
+    try {
+        design = designFromCode(code);
+    } catch (const NotSearchBoxCodeError &e) {
+        throw AppError(refusal(QString::number(e.line()), e.expected()));
+    }
     model.apply(design, ChangeOrigin::step());
     model.markUnsaved();
 }
@@ -29,16 +38,11 @@ bool newDesignFromCodeFile(QWidget *window, DesignDocument &document, DesignMode
     const QString file = chooseCodeFileToImport(window);
     if (file.isEmpty())
         return false;
-    const QString code = importCodeFile(file);
-    SearchBoxSettings design;
-    try {
-        design = designFromCode(code);
-    } catch (const NotSearchBoxCodeError &e) {
-        throw AppError(QCoreApplication::translate(
+    showDesignFromCode(model, importCodeFile(file), [&](const QString &line, const QString &expected) {
+        return QCoreApplication::translate(
             "NewDesignFromCode", "The file \"%1\" is not search-box code: line %2, %3 expected")
-                           .arg(file, QString::number(e.line()), e.expected()));
-    }
-    showNewDesign(model, design);
+            .arg(file, line, expected);
+    });
     return true;
 }
 
@@ -49,14 +53,10 @@ bool newDesignFromClipboard(QWidget *, DesignDocument &document, DesignModel &mo
     const QString code = QGuiApplication::clipboard()->text();
     if (code.isEmpty())
         throw AppError(QCoreApplication::translate("NewDesignFromCode", "The clipboard holds no text"));
-    SearchBoxSettings design;
-    try {
-        design = designFromCode(code);
-    } catch (const NotSearchBoxCodeError &e) {
-        throw AppError(QCoreApplication::translate(
+    showDesignFromCode(model, code, [](const QString &line, const QString &expected) {
+        return QCoreApplication::translate(
             "NewDesignFromCode", "The text on the clipboard is not search-box code: line %1, %2 expected")
-                           .arg(QString::number(e.line()), e.expected()));
-    }
-    showNewDesign(model, design);
+            .arg(line, expected);
+    });
     return true;
 }
