@@ -4,11 +4,7 @@
 
 #include <QCoreApplication>
 
-#include <optional>
-
-namespace {
-
-int hexDigit(QChar c)
+int hexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
@@ -20,7 +16,12 @@ int hexDigit(QChar c)
     return -1;
 }
 
-std::optional<std::int32_t> parse(QStringView s)
+bool isIntTextCharacter(QChar c)
+{
+    return hexDigitValue(c) >= 0 || QStringView(u" +-$xX").contains(c);
+}
+
+std::optional<std::int32_t> readIntText(QStringView s)
 {
     qsizetype i = 0;
     while (i < s.size() && s[i] == u' ')
@@ -43,7 +44,7 @@ std::optional<std::int32_t> parse(QStringView s)
             return std::nullopt;
         std::uint32_t value = 0;
         for (; i < s.size(); ++i) {
-            const int d = hexDigit(s[i]);
+            const int d = hexDigitValue(s[i]);
             if (d < 0 || (value >> 28) != 0)   // not a digit, or a ninth significant digit
                 return std::nullopt;
             value = (value << 4) | std::uint32_t(d);
@@ -68,11 +69,9 @@ std::optional<std::int32_t> parse(QStringView s)
     return std::int32_t(negative ? -value : value);
 }
 
-}   // namespace
-
 std::int32_t textToInt(const QString &text)
 {
-    if (const auto value = parse(text))
+    if (const auto value = readIntText(text))
         return *value;
     throw ConversionError(QCoreApplication::translate("IntegerText", "'%1' is not a valid integer value").arg(text));
 }
@@ -89,6 +88,26 @@ std::int32_t settingToInt(const QString &text, const char *settingKey)
 QString intToText(std::int32_t value)
 {
     return QString::number(value);
+}
+
+qsizetype intTextLength(QStringView text)
+{
+    const qsizetype digits = text.startsWith(u'-') ? 1 : 0;
+    qsizetype end = digits;
+    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+        ++end;
+    return end > digits ? end : 0;
+}
+
+std::optional<std::int32_t> intFromIntText(QStringView text)
+{
+    // A sign and ten digits at the most: a longer text is no 32-bit number.
+    if (text.isEmpty() || text.size() > 11 || intTextLength(text) != text.size())
+        return std::nullopt;
+    const std::optional<std::int32_t> value = readIntText(text);
+    if (!value || intToText(*value) != text)
+        return std::nullopt;
+    return value;
 }
 
 std::int32_t wrappingAdd(std::int32_t a, std::int32_t b)

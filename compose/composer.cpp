@@ -1,6 +1,7 @@
 #include "compose/composer.h"
 
 #include "compose/hotwords.h"
+#include "compose/searchboxmarkup.h"
 
 #include "base/boundedread.h"
 #include "base/decimaltext.h"
@@ -15,17 +16,7 @@
 
 namespace {
 
-// The fixed markup that wrapperText puts around the custom area's sizes and
-// around the overlay's computed position; locateSearchBoxCodeParts finds the
-// parts of the code by it.
-constexpr QStringView CustomAreaTagHead = u"<div style=\"overflow:hidden;height:";
-constexpr QStringView CustomAreaTagTail = u"px;background-color:#ccc\">";
-constexpr QStringView CustomAreaClose = u"</div>";
-constexpr QStringView OverlayTagHead = u"<div style=\"height:";
-constexpr QStringView OverlayTagTop = u"px;overflow:hidden;position:relative;top:";
-constexpr QStringView OverlayTagLeft = u"px;left:";
-
-const QString HotWordBlockOpen = QStringLiteral(R"(<div style="line-height:40px;font-size:14px;">)");
+using namespace SearchBoxMarkup;
 
 // The settings as they go inside double-quoted attribute values: a double
 // quote in a font name such as "Microsoft YaHei", a caption or an address
@@ -39,7 +30,7 @@ SearchBoxSettings withAttributeQuotes(const SearchBoxSettings &settings)
         QString &text = escaped.*(f.member);
         if (f.member != &SearchBoxSettings::mmozidingyi && f.member != &SearchBoxSettings::mmoreci
             && text.contains(u'"'))
-            text.replace(u'"', QStringLiteral("&quot;"));
+            text.replace(QuoteEntity.character, QuoteEntity.text);
     }
     return escaped;
 }
@@ -75,21 +66,20 @@ QString keywordInAddress(const QString &word)
 QString linkText(const QString &word)
 {
     QString text = word;
-    text.replace(u'&', QStringLiteral("&amp;"))
-        .replace(u'<', QStringLiteral("&lt;"))
-        .replace(u'>', QStringLiteral("&gt;"));
+    for (const Entity &e : LinkTextEntities)
+        text.replace(e.character, e.text);
     return text;
 }
 
-// The look that the text input, the submit button and the extra button share:
-// the border, a background image over a background colour, the text colour
-// and the font. The border width and the font are the same for all three.
+// The look that the text input, the submit button and the extra button share,
+// after the box's width: the border, a background image over a background
+// colour, the text colour and the font. The border width and the font are the
+// same for all three.
 QString boxLook(const SearchBoxSettings &s, const QString &borderColour, const QString &image,
     const QString &background, const QString &textColour)
 {
-    return QStringLiteral("border:") + s.cbbxiankuan + QStringLiteral("px solid ") + borderColour
-         + QStringLiteral(";background:url(") + image + QStringLiteral(") ") + background + QStringLiteral(";color:")
-         + textColour + QStringLiteral(";font-family:") + s.cbbfont;
+    return LookBorder + s.cbbxiankuan + LookBorderStyle + borderColour + LookImage + image + LookBackground + background
+         + LookColour + textColour + LookFont + s.cbbfont;
 }
 
 // The text input directly followed by the submit button, on one line. The
@@ -103,16 +93,12 @@ QString boxLook(const SearchBoxSettings &s, const QString &borderColour, const Q
 // between a text input and a button.
 QString inputFragment(const SearchBoxSettings &s, std::int32_t contentWidth, std::int32_t submitHeight)
 {
-    return QStringLiteral(R"(<input  style="height:)") + s.edtsousuogao + QStringLiteral("px;line-height:")
-         + s.edtsousuogao + QStringLiteral("px;font-size:") + s.cbbfontsize + QStringLiteral("px;width:")
-         + intToText(contentWidth) + QStringLiteral("px;vertical-align:top;box-sizing:content-box;padding:0 0 0 ")
-         + s.edtzuosuojin + QStringLiteral("px;")
-         + boxLook(s, s.edtanniubgs, s.edtwenbenbg, s.edtwenbenbgs, s.edtwenbenzs)
-         + QStringLiteral(R"("  type="text"  name="keyword" value=")") + s.edtwenbenzi + QStringLiteral(R"(">)")
-         + QStringLiteral(R"(<input style="vertical-align:top;height:)") + intToText(submitHeight)
-         + QStringLiteral("px;font-size:") + s.cbbfontsize + QStringLiteral("px;width:") + s.edtanniukuan
-         + QStringLiteral("px;") + boxLook(s, s.edtanniubgs, s.edtanniubg, s.edtanniubgs, s.edtanniuwzs)
-         + QStringLiteral(R"(" type="submit" name="submit"  value=")") + s.edtanniuzi + QStringLiteral(R"(">)");
+    return TextInputOpen + s.edtsousuogao + LineHeight + s.edtsousuogao + FontSize + s.cbbfontsize + Width
+         + intToText(contentWidth) + TextInputIndent + s.edtzuosuojin
+         + boxLook(s, s.edtanniubgs, s.edtwenbenbg, s.edtwenbenbgs, s.edtwenbenzs) + TextInputValue + s.edtwenbenzi
+         + InputClose + SubmitOpen + intToText(submitHeight) + FontSize + s.cbbfontsize + Width + s.edtanniukuan
+         + boxLook(s, s.edtanniubgs, s.edtanniubg, s.edtanniubgs, s.edtanniuwzs) + SubmitValue + s.edtanniuzi
+         + InputClose;
 }
 
 // The extra button: a link drawn as a block of the set size beside the
@@ -122,29 +108,23 @@ QString inputFragment(const SearchBoxSettings &s, std::int32_t contentWidth, std
 QString extraButtonFragment(const SearchBoxSettings &s)
 {
     QString caption = s.edtshoucangzi;
-    caption.replace(u'<', QStringLiteral("&lt;"));
-    return QStringLiteral(R"(<a href=")") + s.edtchaolianjie
-         + QStringLiteral(R"(" target="_blank" style="display:inline-block;vertical-align:top;)"
-                          R"(white-space:nowrap;overflow:hidden;text-decoration:none;cursor:pointer;height:)")
-         + s.edtsousuogao + QStringLiteral("px;line-height:") + s.edtsousuogao + QStringLiteral("px;font-size:")
-         + s.cbbfontsize + QStringLiteral("px;width:") + s.edtshoucangkuan + QStringLiteral("px;")
-         + boxLook(s, s.edtshoucangbgs, s.edtshoucangbg, s.edtshoucangbgs, s.edtshoucangwzs)
-         + QStringLiteral(R"(;text-align:center;">)") + caption + QStringLiteral("</a>");
+    caption.replace(LessThanEntity.character, LessThanEntity.text);
+    return ExtraOpen + s.edtchaolianjie + ExtraTarget + ExtraStyle + s.edtsousuogao + LineHeight + s.edtsousuogao
+         + FontSize + s.cbbfontsize + Width + s.edtshoucangkuan
+         + boxLook(s, s.edtshoucangbgs, s.edtshoucangbg, s.edtshoucangbgs, s.edtshoucangwzs) + ExtraCaption + caption
+         + LinkClose;
 }
 
 // A link that searches the shop for one hot word.
 QString hotWordLink(const SearchBoxSettings &s, const QString &word)
 {
-    return QStringLiteral(R"(<a style="cursor:pointer;color:)") + s.edtrecise + QStringLiteral(";font-family: ")
-         + s.cbbfont + QStringLiteral(R"(;text-decoration:none" href=")") + s.edtshop
-         + QStringLiteral("/search.htm?keyword=") + keywordInAddress(word) + QStringLiteral(R"(" target="_blank">)")
-         + linkText(word) + QStringLiteral("</a>");
+    return LinkOpen + s.edtrecise + LinkFont + s.cbbfont + LinkAddress + s.edtshop + LinkKeyword
+         + keywordInAddress(word) + LinkOpenEnd + linkText(word) + LinkClose;
 }
 
 QString formHead(const SearchBoxSettings &s)
 {
-    return QStringLiteral(R"(<form style="margin-bottom:0;cursor:pointer;" name="search" method="post" action=")")
-         + s.edtshop + QStringLiteral(R"(/search.htm?search=y&v=1" target="_blank">)");
+    return FormOpen + s.edtshop + FormOpenEnd;
 }
 
 // How many bytes the text takes in UTF-8, as the code is written and copied.
@@ -226,7 +206,7 @@ BoxNumbers readNumbers(const SearchBoxSettings &settings)
 // The custom area's opening tag, before its line breaks are made CR LF.
 QString areaTagText(const SearchBoxSettings &escaped)
 {
-    return CustomAreaTagHead + escaped.edtzdygao + QStringLiteral("px;width:") + escaped.edtzdykuan + CustomAreaTagTail;
+    return AreaOpen + escaped.edtzdygao + Width + escaped.edtzdykuan + AreaOpenEnd;
 }
 
 // The hot-word block: one link per hot word, each line ending with CR LF.
@@ -237,7 +217,7 @@ QString hotWordBlockText(const SearchBoxSettings &settings, const SearchBoxSetti
         for (const QString &word : hotWordsOf(settings.mmoreci))
             block.add(hotWordLink(escaped, word));
     }
-    block.setText(HotWordBlockOpen + block.text() + QStringLiteral("</div>"));
+    block.setText(HotWordBlockOpen + block.text() + BlockClose);
     return block.text();
 }
 
@@ -251,19 +231,19 @@ QString searchFormText(const SearchBoxSettings &settings, const SearchBoxSetting
         box.setText(box.text() + extraButtonFragment(escaped));
     // Hot words above are tested first, then below; with neither they are left out.
     if (settings.rb1)
-        box.setText(formHead(escaped) + hotWordBlock + box.text() + QStringLiteral("</form>"));
+        box.setText(formHead(escaped) + hotWordBlock + box.text() + FormClose);
     else if (settings.rb2)
-        box.setText(formHead(escaped) + box.text() + hotWordBlock + QStringLiteral("</form>"));
+        box.setText(formHead(escaped) + box.text() + hotWordBlock + FormClose);
     else
-        box.setText(formHead(escaped) + box.text() + QStringLiteral("</form>"));
+        box.setText(formHead(escaped) + box.text() + FormClose);
     return box.text();
 }
 
 // The overlay block with the search form, before its line breaks are made CR LF.
 QString overlayText(const SearchBoxSettings &escaped, const BoxNumbers &n, const QString &searchForm)
 {
-    return OverlayTagHead + intToText(n.overlayHeight) + OverlayTagTop + intToText(n.overlayTop) + OverlayTagLeft
-         + escaped.edtleft + QStringLiteral(R"(px;">)") + searchForm + QStringLiteral("</div>");
+    return OverlayOpen + intToText(n.overlayHeight) + OverlayTop + intToText(n.overlayTop) + OverlayLeft
+         + escaped.edtleft + OverlayOpenEnd + searchForm + BlockClose;
 }
 
 bool holdsNul(QStringView text)
@@ -313,10 +293,10 @@ ComposedParts composeParts(const SearchBoxSettings &settings, qint64 customHtmlS
     // A NUL ends the code's text; the size is that of the code as it then stands.
     if (holdsNul(parts.areaTag) || holdsNul(parts.overlay)) {
         LineList bare;
-        bare.setText(parts.areaTag + CustomAreaClose + parts.overlay);
+        bare.setText(parts.areaTag + BlockClose + parts.overlay);
         parts.size = utf8Size(bare.text());
     } else {
-        parts.size = codeSize(parts.areaTag) + CustomAreaClose.size() + codeSize(parts.overlay) + 2;
+        parts.size = codeSize(parts.areaTag) + BlockClose.size() + codeSize(parts.overlay) + LineEnd.size();
     }
     parts.size += customHtmlSize;
     if (hotWordsShown) {
@@ -382,13 +362,13 @@ SearchBoxCode SearchBoxComposer::compose(const SearchBoxSettings &settings)
     // box it cut off is not there.
     if (m_customHtmlHoldsNul || holdsNul(parts.areaTag) || holdsNul(parts.overlay)) {
         LineList whole;
-        whole.setText(parts.areaTag + m_customHtml + CustomAreaClose + parts.overlay);
+        whole.setText(parts.areaTag + m_customHtml + BlockClose + parts.overlay);
         code.areaTag = whole.text();
         return code;
     }
     code.areaTag = withCrLfBreaks(parts.areaTag);
     code.customHtml = m_customHtml;
-    code.overlay = withCrLfBreaks(parts.overlay) + QStringLiteral("\r\n");
+    code.overlay = withCrLfBreaks(parts.overlay) + LineEnd;
     return code;
 }
 
@@ -397,7 +377,7 @@ SearchBoxCode SearchBoxComposer::composeCustomArea(const SearchBoxSettings &sett
     takeCustomHtml(settings.mmozidingyi);
     SearchBoxCode code;
     LineList area;
-    area.setText(areaTagText(withAttributeQuotes(settings)) + m_customHtml + CustomAreaClose);
+    area.setText(areaTagText(withAttributeQuotes(settings)) + m_customHtml + BlockClose);
     code.areaTag = area.text();
     return code;
 }
@@ -416,46 +396,39 @@ QString composeSearchBoxCode(const SearchBoxSettings &settings)
 
 namespace {
 
-// Skips a whole number as intToText writes it; returns its end, or -1.
-qsizetype skipIntText(QStringView text, qsizetype pos)
-{
-    if (pos < text.size() && text[pos] == u'-')
-        ++pos;
-    const qsizetype digits = pos;
-    while (pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9')
-        ++pos;
-    return pos > digits ? pos : -1;
-}
-
-// Whether an overlay's opening tag, up to its left offset, starts at pos.
+// Whether an overlay's opening tag, up to its left offset, starts at pos: its
+// height and top are numbers as intToText writes them.
 bool overlayTagAt(QStringView code, qsizetype pos)
 {
-    if (!code.mid(pos).startsWith(OverlayTagHead))
-        return false;
-    pos = skipIntText(code, pos + OverlayTagHead.size());
-    if (pos < 0 || !code.mid(pos).startsWith(OverlayTagTop))
-        return false;
-    pos = skipIntText(code, pos + OverlayTagTop.size());
-    return pos >= 0 && code.mid(pos).startsWith(OverlayTagLeft);
+    for (const QStringView markup : {OverlayOpen, OverlayTop}) {
+        if (!code.mid(pos).startsWith(markup))
+            return false;
+        pos += markup.size();
+        const qsizetype number = intTextLength(code.mid(pos));
+        if (number == 0)
+            return false;
+        pos += number;
+    }
+    return code.mid(pos).startsWith(OverlayLeft);
 }
 
 }   // namespace
 
 std::optional<SearchBoxCodeParts> locateSearchBoxCodeParts(QStringView code)
 {
-    if (!code.startsWith(CustomAreaTagHead))
+    if (!code.startsWith(AreaOpen))
         return std::nullopt;
-    const qsizetype tagTail = code.indexOf(CustomAreaTagTail, CustomAreaTagHead.size());
+    const qsizetype tagTail = code.indexOf(AreaOpenEnd, AreaOpen.size());
     if (tagTail < 0)
         return std::nullopt;
-    const qsizetype customHtmlBegin = tagTail + CustomAreaTagTail.size();
+    const qsizetype customHtmlBegin = tagTail + AreaOpenEnd.size();
 
     // The overlay comes last and holds only the seller's short texts, so the
     // search runs from the end.
-    const QString closeThenOverlay = CustomAreaClose.toString() + OverlayTagHead.toString();
+    const QString closeThenOverlay = BlockClose + OverlayOpen;
     for (qsizetype at = code.lastIndexOf(closeThenOverlay); at >= customHtmlBegin;
          at = at > 0 ? code.lastIndexOf(closeThenOverlay, at - 1) : -1) {
-        const qsizetype overlayBegin = at + CustomAreaClose.size();
+        const qsizetype overlayBegin = at + BlockClose.size();
         if (overlayTagAt(code, overlayBegin))
             return SearchBoxCodeParts {customHtmlBegin, overlayBegin};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/errors.h"
+#include "compose/searchboxmarkup.h"
 #include "compose/searchboxsettings.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ QString composeSearchBoxCode(const SearchBoxSettings &settings);
 // is the custom area followed by the box, so a page patched with a new box
 // and a page made from a new whole code are the same text.
 struct SearchBoxCode {
-    static constexpr QStringView AreaClose = u"</div>";
+    static constexpr QStringView AreaClose = SearchBoxMarkup::BlockClose;
 
     QString areaTag;
     QString customHtml;

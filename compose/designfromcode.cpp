@@ -6,11 +6,13 @@
 #include "base/markupdifference.h"
 #include "compose/composer.h"
 #include "compose/hotwords.h"
+#include "compose/searchboxmarkup.h"
 
 #include <QCoreApplication>
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -122,23 +124,32 @@ struct Step {
     QString end;
 };
 
-const QStringView LinkOpen = u"<a style=\"cursor:pointer;color:";
+namespace Markup = SearchBoxMarkup;
+
+// The markup that earlier versions of the program wrote where today's code
+// has other pieces; shops still carry it.
+namespace OlderMarkup {
+constexpr QStringView TextInputIndent = u"px;padding-left:";
+constexpr QStringView SubmitOpen = u"<input style=\"height:";
+constexpr QStringView ExtraTargetEnd = u">";
+constexpr QStringView ExtraInputOpen = u"<input style=\"cursor:pointer;height:";
+constexpr QStringView ExtraValue = u";text-align:center;\" type=\"shoucang\" name=\"shoucang\" value=\"";
+}   // namespace OlderMarkup
 
 // The steps of one form of the code, for one place of the hot words, with or
-// without the extra button. The markup is the composer's, piece for piece,
-// split where a setting's text ends and where a tag begins, so that a
-// message names the tag that differs.
+// without the extra button. The markup is the composer's own pieces
+// (SearchBoxMarkup), which split it where a setting's text ends and where a
+// tag begins, so that a message names the tag that differs.
 class Pattern {
 public:
     Pattern(Form form, HotWordPlace place, bool extraButton) : m_form(form)
     {
-        lit(u"<div style=\"overflow:hidden;height:");
-        text(CustomHeight, TextKind::WholeNumber).lit(u"px;width:").text(CustomWidth);
-        lit(u"px;background-color:#ccc\">").text(CustomHtml, TextKind::Markup);
-        lit(u"</div>").lit(u"<div style=\"height:").number(OverlayHeight);
-        lit(u"px;overflow:hidden;position:relative;top:").number(OverlayTop).lit(u"px;left:").text(Left).lit(u"px;\">");
-        lit(u"<form style=\"margin-bottom:0;cursor:pointer;\" name=\"search\" method=\"post\" action=\"");
-        text(Shop).lit(u"/search.htm?search=y&v=1\" target=\"_blank\">");
+        lit(Markup::AreaOpen);
+        text(CustomHeight, TextKind::WholeNumber).lit(Markup::Width).text(CustomWidth);
+        lit(Markup::AreaOpenEnd).text(CustomHtml, TextKind::Markup);
+        lit(Markup::BlockClose).lit(Markup::OverlayOpen).number(OverlayHeight);
+        lit(Markup::OverlayTop).number(OverlayTop).lit(Markup::OverlayLeft).text(Left).lit(Markup::OverlayOpenEnd);
+        lit(Markup::FormOpen).text(Shop).lit(Markup::FormOpenEnd);
         if (place == HotWordPlace::Above)
             hotWords();
         inputs();
@@ -149,7 +160,7 @@ public:
         }
         if (place == HotWordPlace::Below)
             hotWords();
-        lit(u"</form>").lineBreak().lit(u"</div>").lineBreak();
+        lit(Markup::FormClose).lineBreak().lit(Markup::BlockClose).lineBreak();
         add(Op::End);
 
         for (size_t i = 0; i < m_steps.size(); ++i) {
@@ -179,7 +190,7 @@ private:
     }
     Pattern &lineBreak()
     {
-        add(Op::LineBreak).literal = u"\r\n";
+        add(Op::LineBreak).literal = Markup::LineEnd;
         return *this;
     }
     Pattern &text(Field field, TextKind kind = TextKind::Attribute)
@@ -198,61 +209,56 @@ private:
     // The look that the three boxes share, from the border on.
     void boxLook(Field borderColour, Field image, Field background, Field textColour)
     {
-        lit(u"px;border:").text(BorderWidth, TextKind::WholeNumber).lit(u"px solid ").text(borderColour);
-        lit(u";background:url(").text(image).lit(u") ").text(background).lit(u";color:").text(textColour);
-        lit(u";font-family:").text(Font);
+        lit(Markup::LookBorder).text(BorderWidth, TextKind::WholeNumber).lit(Markup::LookBorderStyle);
+        text(borderColour).lit(Markup::LookImage).text(image).lit(Markup::LookBackground).text(background);
+        lit(Markup::LookColour).text(textColour).lit(Markup::LookFont).text(Font);
     }
 
     void inputs()
     {
-        lit(u"<input  style=\"height:").text(BoxHeight, TextKind::WholeNumber).lit(u"px;line-height:");
-        text(BoxHeight, TextKind::WholeNumber).lit(u"px;font-size:").text(FontSize).lit(u"px;width:");
-        number(ContentWidth)
-            .lit(today() ? u"px;vertical-align:top;box-sizing:content-box;padding:0 0 0 " : u"px;padding-left:");
+        lit(Markup::TextInputOpen).text(BoxHeight, TextKind::WholeNumber).lit(Markup::LineHeight);
+        text(BoxHeight, TextKind::WholeNumber).lit(Markup::FontSize).text(FontSize).lit(Markup::Width);
+        number(ContentWidth).lit(today() ? Markup::TextInputIndent : OlderMarkup::TextInputIndent);
         text(LeftIndent, TextKind::WholeNumber);
         boxLook(ButtonColour, TextInputImage, TextInputColour, TextInputTextColour);
-        lit(u"\"  type=\"text\"  name=\"keyword\" value=\"").text(Keyword).lit(u"\">");
-        lit(today() ? u"<input style=\"vertical-align:top;height:" : u"<input style=\"height:").number(SubmitHeight);
+        lit(Markup::TextInputValue).text(Keyword).lit(Markup::InputClose);
+        lit(today() ? Markup::SubmitOpen : OlderMarkup::SubmitOpen).number(SubmitHeight);
         add(Op::CheckSizes);
-        lit(u"px;font-size:").text(FontSize).lit(u"px;width:").text(ButtonWidth);
+        lit(Markup::FontSize).text(FontSize).lit(Markup::Width).text(ButtonWidth);
         boxLook(ButtonColour, ButtonImage, ButtonColour, ButtonTextColour);
-        lit(u"\" type=\"submit\" name=\"submit\"  value=\"").text(ButtonCaption).lit(u"\">");
+        lit(Markup::SubmitValue).text(ButtonCaption).lit(Markup::InputClose);
     }
 
     void extraButton()
     {
-        lit(u"<a href=\"").text(ExtraLink).lit(u"\" target=\"_blank\"");
-        if (today()) {
-            lit(u" style=\"display:inline-block;vertical-align:top;white-space:nowrap;overflow:hidden;"
-                u"text-decoration:none;cursor:pointer;height:");
-        } else {
-            lit(u">").lit(u"<input style=\"cursor:pointer;height:");
-        }
-        text(BoxHeight, TextKind::WholeNumber).lit(u"px;line-height:").text(BoxHeight, TextKind::WholeNumber);
-        lit(u"px;font-size:").text(FontSize).lit(u"px;width:").text(ExtraWidth);
+        lit(Markup::ExtraOpen).text(ExtraLink).lit(Markup::ExtraTarget);
+        if (today())
+            lit(Markup::ExtraStyle);
+        else
+            lit(OlderMarkup::ExtraTargetEnd).lit(OlderMarkup::ExtraInputOpen);
+        text(BoxHeight, TextKind::WholeNumber).lit(Markup::LineHeight).text(BoxHeight, TextKind::WholeNumber);
+        lit(Markup::FontSize).text(FontSize).lit(Markup::Width).text(ExtraWidth);
         boxLook(ExtraColour, ExtraImage, ExtraColour, ExtraTextColour);
-        if (today()) {
-            lit(u";text-align:center;\">").text(ExtraCaption, TextKind::LinkText).lit(u"</a>");
-        } else {
-            lit(u";text-align:center;\" type=\"shoucang\" name=\"shoucang\" value=\"").text(ExtraCaption);
-            lit(u"\">").lit(u"</a>");
-        }
+        if (today())
+            lit(Markup::ExtraCaption).text(ExtraCaption, TextKind::LinkText).lit(Markup::LinkClose);
+        else
+            lit(OlderMarkup::ExtraValue).text(ExtraCaption).lit(Markup::InputClose).lit(Markup::LinkClose);
     }
 
     void hotWords()
     {
-        lit(u"<div style=\"line-height:40px;font-size:14px;\">");
+        lit(Markup::HotWordBlockOpen);
         const qsizetype loop = qsizetype(m_steps.size());
         add(Op::LinkOrBlockEnd);
-        lit(LinkOpen).text(HotWordColour).lit(u";font-family: ").text(Font).lit(u";text-decoration:none\" href=\"");
-        text(Shop).lit(u"/search.htm?keyword=");
+        lit(Markup::LinkOpen).text(HotWordColour).lit(Markup::LinkFont).text(Font).lit(Markup::LinkAddress);
+        text(Shop).lit(Markup::LinkKeyword);
         add(Op::WordAddress);
-        lit(u"\" target=\"_blank\">");
+        lit(Markup::LinkOpenEnd);
         add(Op::WordText);
-        lit(u"</a>").lineBreak();
+        lit(Markup::LinkClose).lineBreak();
         add(Op::NextLink).jump = loop;
         m_steps[size_t(loop)].jump = qsizetype(m_steps.size());
-        lit(u"</div>").lineBreak();
+        lit(Markup::BlockClose).lineBreak();
     }
 
     Form m_form;
@@ -286,25 +292,6 @@ struct Failure {
     }
 };
 
-bool isIntTextChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F')
-        || QStringView(u" +-$xX").contains(c);
-}
-
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 // A hot word from its link's address: %XX is the ASCII character XX. Nothing
 // for a "%" without two hex digits, or for a NUL, which no hot word holds;
 // `bad` then gets where in the address.
@@ -317,8 +304,8 @@ std::optional<QString> wordInAddress(QStringView address, qsizetype &bad)
             word += address[i];
             continue;
         }
-        const int high = i + 1 < address.size() ? hexValue(address[i + 1]) : -1;
-        const int low = i + 2 < address.size() ? hexValue(address[i + 2]) : -1;
+        const int high = i + 1 < address.size() ? hexDigitValue(address[i + 1]) : -1;
+        const int low = i + 2 < address.size() ? hexDigitValue(address[i + 2]) : -1;
         if (high < 0 || low < 0 || high >= 8 || (high == 0 && low == 0)) {
             bad = i;
             return std::nullopt;
@@ -329,18 +316,18 @@ std::optional<QString> wordInAddress(QStringView address, qsizetype &bad)
     return word;
 }
 
-// A link's text with the entities that the composer writes read back.
-QString withEntitiesRead(QStringView text, std::initializer_list<std::pair<QStringView, QChar>> entities)
+// A text with the entities that the composer writes in it read back.
+QString withEntitiesRead(QStringView text, std::span<const Markup::Entity> entities)
 {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
         bool replaced = false;
         if (text[i] == u'&') {
-            for (const auto &[entity, c] : entities) {
-                if (text.mid(i).startsWith(entity)) {
-                    out += c;
-                    i += entity.size();
+            for (const Markup::Entity &entity : entities) {
+                if (text.mid(i).startsWith(entity.text)) {
+                    out += entity.character;
+                    i += entity.text.size();
                     replaced = true;
                     break;
                 }
@@ -352,10 +339,10 @@ QString withEntitiesRead(QStringView text, std::initializer_list<std::pair<QStri
     return out;
 }
 
-const std::initializer_list<std::pair<QStringView, QChar>> LinkTextEntities = {
-    {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}};
-const std::initializer_list<std::pair<QStringView, QChar>> AttributeEntities = {{u"&quot;", u'"'}};
-const std::initializer_list<std::pair<QStringView, QChar>> CaptionEntities = {{u"&quot;", u'"'}, {u"&lt;", u'<'}};
+// An attribute value holds its quotes as entities; the extra button's
+// caption, a link's text, also its "<".
+constexpr Markup::Entity AttributeEntities[] = {Markup::QuoteEntity};
+constexpr Markup::Entity CaptionEntities[] = {Markup::QuoteEntity, Markup::LessThanEntity};
 
 // Reads one code by one pattern: a backtracking match in which a setting's
 // text ends at one of the places where the markup after it stands, the first
@@ -484,17 +471,9 @@ private:
             // A whole number as typed holds none of the letters of the "px"
             // after it, so it ends at its first other character.
             qsizetype end = pos;
-            while (end < m_code.size() && isIntTextChar(m_code[end]))
+            while (end < m_code.size() && isIntTextCharacter(m_code[end]))
                 ++end;
-            bool valid = m_code.mid(end).startsWith(next);
-            if (valid) {
-                try {
-                    textToInt(m_code.mid(pos, end - pos).toString());
-                } catch (const ConversionError &) {
-                    valid = false;
-                }
-            }
-            if (!valid) {
+            if (!m_code.mid(end).startsWith(next) || !readIntText(m_code.mid(pos, end - pos))) {
                 fail(pos, pos, {Expectation::WholeNumber, {}});
                 return false;
             }
@@ -522,20 +501,16 @@ private:
 
     bool numberStep(const Step &step, qsizetype &pos)
     {
-        qsizetype end = pos;
-        if (end < m_code.size() && m_code[end] == u'-')
-            ++end;
-        while (end < m_code.size() && m_code[end] >= u'0' && m_code[end] <= u'9' && end - pos < 12)
-            ++end;
-        const QStringView digits = m_code.mid(pos, end - pos);
-        bool ok = false;
-        const qlonglong value = digits.toLongLong(&ok);
-        if (!ok || value < INT32_MIN || value > INT32_MAX || intToText(std::int32_t(value)) != digits) {
+        // A computed number is a sign and ten digits at the most: the scan
+        // looks no further, however long a run of digits stands there.
+        const QStringView digits = m_code.mid(pos, intTextLength(m_code.mid(pos, 12)));
+        const std::optional<std::int32_t> value = intFromIntText(digits);
+        if (!value) {
             fail(pos, pos, {Expectation::WholeNumber, {}});
             return false;
         }
-        m_numbers[step.number] = {std::int32_t(value), pos};
-        pos = end;
+        m_numbers[step.number] = {*value, pos};
+        pos += digits.size();
         return true;
     }
 
@@ -623,7 +598,7 @@ private:
             if (end < 0)
                 end = m_code.size();
             const QStringView text = m_code.mid(pos, end - pos);
-            if (withEntitiesRead(text, LinkTextEntities) != withCrLfBreaks(*inAddress)) {
+            if (withEntitiesRead(text, Markup::LinkTextEntities) != withCrLfBreaks(*inAddress)) {
                 fail(pos, pos, {Expectation::Markup, *inAddress});
                 return false;
             }
@@ -741,7 +716,7 @@ private:
             case Op::LinkOrBlockEnd:
                 // A link and the block's end begin differently, so this
                 // leaves no choice behind.
-                i = m_code.mid(pos).startsWith(LinkOpen) ? i + 1 : step.jump;
+                i = m_code.mid(pos).startsWith(Markup::LinkOpen) ? i + 1 : step.jump;
                 break;
             case Op::NextLink: i = step.jump; break;
             case Op::WordAddress:

@@ -1,6 +1,7 @@
 // Integer text: agrees with a plain reading of the same rule on every input,
 // refuses with the whole text in the message, and prints numbers that read
-// back. The 32-bit wrap-around arithmetic agrees with 64-bit arithmetic.
+// back, also as the code's computed numbers are read. The 32-bit wrap-around
+// arithmetic agrees with 64-bit arithmetic.
 
 #include "base/errors.h"
 #include "base/integertext.h"
@@ -100,6 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(!expected);
         FUZZ_CHECK(e.message() == QLatin1Char('\'') + text + QLatin1String("' is not a valid integer value"));
     }
+    FUZZ_CHECK(readIntText(text) == expected);
+    // Read as intToText writes numbers: exactly the texts it prints.
+    const std::optional<std::int32_t> written = intFromIntText(text);
+    FUZZ_CHECK(!written || intToText(*written) == text);
+    FUZZ_CHECK(written || !expected || intToText(*expected) != text);
     checkArithmetic(data, size);
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "gui/design/designdocument.h"
 #include "gui/design/designhistory.h"
 #include "gui/design/fieldbindings.h"
+#include "gui/design/newdesignfromcode.h"
 #include "gui/dialogs.h"
 #include "gui/windowplacement.h"
 #include "gui/wiring.h"
@@ -270,6 +271,13 @@ void Tfrmsearch::wire()
     const auto openAddress = [](QString (*address)()) {
         return [address] { Dialogs::current().openAddress(address()); };
     };
+    // A design made from a shop's code shows its preview, as an opened one does.
+    const auto newFromCode = [this](bool (*make)(QWidget *, DesignDocument &, DesignModel &)) {
+        return [this, make] {
+            if (make(this, *m_document, *m_model))
+                showOpenedDesign();
+        };
+    };
     wireAll(this,
         {
             {"btn1", E::Click, [this] { composeAndPreview(); }},   // 调试
@@ -287,6 +295,8 @@ void Tfrmsearch::wire()
             {"N7", E::Trigger, openAddress(&Addresses::tutorialVideo)},   // 使用教程
             {"N8", E::Trigger, [this] { openTutorialDownload(); }},   // 自学教程
             {"N10", E::Trigger, [this] { m_document->newDesign(); }},   // 新建
+            {"actNewFromCode", E::Trigger, newFromCode(&newDesignFromCodeFile)},   // 从代码新建...
+            {"actNewFromClipboard", E::Trigger, newFromCode(&newDesignFromClipboard)},   // 从剪贴板新建
             {"N11", E::Trigger, [this] { m_document->open(); }},   // 打开...
             {"N12", E::Trigger, [this] { m_document->save(); }},   // 保存
             {"N13", E::Trigger, [this] { m_document->saveAs(); }},   // 另存为...

@@ -98,8 +98,8 @@ TEST_F(DesignWindow, MenuOffersTheDesignCommands)
     QStringList entries;
     for (QAction *a : child<QMenu>("N9")->actions())
         entries << a->text();
-    EXPECT_EQ(entries, (QStringList {"新建", "打开...", "保存", "另存为...", "最近打开", "", "样式库(&G)...",
-                           "保存为样式(&Y)...", "", "实时预览"}));
+    EXPECT_EQ(entries, (QStringList {"新建", "从代码新建(&C)...", "从剪贴板新建(&B)", "打开...", "保存", "另存为...",
+                           "最近打开", "", "样式库(&G)...", "保存为样式(&Y)...", "", "实时预览"}));
     EXPECT_EQ(child<QMenu>("N9")->title(), QStringLiteral("设计(&D)"));
     const std::pair<const char *, QKeySequence> keys[] = {{"N10", QKeySequence("Ctrl+N")},
         {"N11", QKeySequence("Ctrl+O")}, {"N12", QKeySequence("Ctrl+S")}, {"N13", QKeySequence("Ctrl+Shift+S")}};

@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>CodeFileDialog</name>
+    <message>
+        <source>代码文件 (*.html *.htm *.txt);;所有文件 (*)</source>
+        <translation>Code files (*.html *.htm *.txt);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>CodeImport</name>
     <message>
         <source>Cannot read file &quot;%1&quot;. It is not text in UTF-8, UTF-16, GBK or GB18030</source>
@@ -556,6 +563,21 @@
     <message>
         <source>%1: %2</source>
         <comment>a field&apos;s caption, then the message about its text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDesignFromCode</name>
+    <message>
+        <source>The file &quot;%1&quot; is not search-box code: line %2, %3 expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is not search-box code: line %1, %2 expected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1191,6 +1213,14 @@ It was kept as &quot;%2&quot;.</source>
         <source>保存为样式(&amp;Y)...</source>
         <translation>Save as St&amp;yle...</translation>
     </message>
+    <message>
+        <source>从代码新建(&amp;C)...</source>
+        <translation>New from &amp;Code...</translation>
+    </message>
+    <message>
+        <source>从剪贴板新建(&amp;B)</source>
+        <translation>New from Clip&amp;board</translation>
+    </message>
 </context>
 <context>
     <name>Tfrmtonglan3</name>
@@ -1297,10 +1327,6 @@ code with this program or write your own HTML, then paste it into the field abov
     <message>
         <source>如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴到“导入代码”下方的代码框，就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！</source>
         <translation>If code copied from Dreamweaver shows garbled, don&apos;t worry: copy it into any TXT document, then copy it from there into the code field below Import code, and all is well. Or save the HTML file in Dreamweaver and click Import code!</translation>
-    </message>
-    <message>
-        <source>代码文件 (*.html *.htm *.txt);;所有文件 (*)</source>
-        <translation>Code files (*.html *.htm *.txt);;All files (*)</translation>
     </message>
 </context>
 <context>

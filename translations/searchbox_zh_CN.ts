@@ -60,6 +60,13 @@
     </message>
 </context>
 <context>
+    <name>CodeFileDialog</name>
+    <message>
+        <source>代码文件 (*.html *.htm *.txt);;所有文件 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CodeImport</name>
     <message>
         <source>Cannot read file &quot;%1&quot;. It is not text in UTF-8, UTF-16, GBK or GB18030</source>
@@ -565,6 +572,21 @@
         <source>%1: %2</source>
         <comment>a field&apos;s caption, then the message about its text</comment>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>NewDesignFromCode</name>
+    <message>
+        <source>The file &quot;%1&quot; is not search-box code: line %2, %3 expected</source>
+        <translation>文件“%1”不是搜索框代码：第 %2 行，缺少 %3</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text</source>
+        <translation>剪贴板中没有文本</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is not search-box code: line %1, %2 expected</source>
+        <translation>剪贴板中的文本不是搜索框代码：第 %1 行，缺少 %2</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1218,14 @@ It was kept as &quot;%2&quot;.</source>
         <source>保存为样式(&amp;Y)...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>从代码新建(&amp;C)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从剪贴板新建(&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tfrmtonglan3</name>
@@ -1289,10 +1319,6 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>如果DW代码复制进来显示乱码，别紧张，将DW的代码复制到任意TXT文档后，在从TXT复制出来粘贴到“导入代码”下方的代码框，就木有问题了，或者将dw编辑的html文件保存，点击软件的导入代码！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>代码文件 (*.html *.htm *.txt);;所有文件 (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,16 +5,14 @@
 #include "gui/apptitle.h"
 #include "banner/codeimport.h"
 #include "gui/bannerextraction.h"
+#include "gui/codefiledialog.h"
 #include "gui/controls/controltext.h"
 #include "gui/converter/converterpreview.h"
-#include "gui/dialogs.h"
-#include "gui/usersettings.h"
 #include "gui/windowplacement.h"
 #include "gui/wiring.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -220,12 +218,7 @@ void Tfrmtonglan3::clearCode()
 
 void Tfrmtonglan3::importCodeFromFile()
 {
-    // The dialog starts where the seller last imported from, else at home.
-    const QString purpose = QStringLiteral("importCode");
-    const QString file = Dialogs::current().chooseFileToOpen(
-        this, tr("代码文件 (*.html *.htm *.txt);;所有文件 (*)"), startFolder(purpose));
-    if (file.isEmpty())
-        return;
-    rememberFolder(purpose, QFileInfo(file).absolutePath());
-    setMemoText(ui->mmo1, importCodeFile(file));
+    const QString file = chooseCodeFileToImport(this);
+    if (!file.isEmpty())
+        setMemoText(ui->mmo1, importCodeFile(file));
 }
