@@ -3,23 +3,33 @@
 #include "compose/composer.h"
 #include "base/linelist.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
-const QString PreviewNotice =
-    QStringLiteral(R"(<div style="line-height:35px;color:#f30;font-size:14px;">温馨提示：以实际安装效果为准！</div>)");
+QString previewPageHead()
+{
+    // The root scrolls as before; its overflow set keeps the body's own
+    // clipping on the body instead of handing it to the view.
+    static const QString sheet =
+        QStringLiteral("<style>html{overflow:auto}body{min-width:min-content;overflow-x:clip}</style>");
+    return sheet + QStringLiteral(R"(<div style="line-height:35px;color:#f30;font-size:14px;">)")
+         + QCoreApplication::translate("PreviewPage", "温馨提示：以实际安装效果为准！").toHtmlEscaped()
+         + QStringLiteral("</div>");
+}
 
 QString previewPageText(const QString &code)
 {
     LineList page;
-    page.setText(PreviewNotice + code);
+    page.setText(previewPageHead() + code);
     return page.text();
 }
 
 std::optional<PreviewPageParts> previewPageParts(QStringView pageText)
 {
-    if (!pageText.startsWith(PreviewNotice))
+    const QString head = previewPageHead();
+    if (!pageText.startsWith(head))
         return std::nullopt;
-    const qsizetype codeBegin = PreviewNotice.size();
+    const qsizetype codeBegin = head.size();
     const auto code = locateSearchBoxCodeParts(pageText.mid(codeBegin));
     if (!code)
         return std::nullopt;
@@ -61,7 +71,7 @@ void writePreviewPage(const QString &path, const SearchBoxCode &code)
         // No part ends with half of a pair whose other half starts the next:
         // each ends with markup or a line break.
         bool written =
-            writeUtf8(file, PreviewNotice) && writeUtf8(file, code.areaTag) && writeUtf8(file, code.customHtml);
+            writeUtf8(file, previewPageHead()) && writeUtf8(file, code.areaTag) && writeUtf8(file, code.customHtml);
         if (written && code.hasBox())
             written = writeUtf8(file, SearchBoxCode::AreaClose) && writeUtf8(file, code.overlay);
         return written;

@@ -8,10 +8,17 @@
 
 #include <optional>
 
-// The red notice that heads the preview page (never the copied code).
-extern const QString PreviewNotice;
+// What heads the preview page, in front of the code (never in the copied
+// code): a style sheet and the red notice, in the program's language. The
+// style sheet goes into the page's head, so the body's nodes are the notice,
+// then the code's. It keeps the page from scrolling sideways for the empty
+// part of the overlay block, which is as wide as the page and shifted right
+// by the box's left offset: the body is at least as wide as the widest
+// thing that cannot wrap (the custom area, the box's fields) and cuts off
+// what reaches past it. A custom area wider than the view still scrolls.
+QString previewPageHead();
 
-// The preview page's text: the notice joined to the code's first line, every
+// The preview page's text: the head joined to the code's first line, every
 // line followed by CR LF.
 QString previewPageText(const QString &code);
 
@@ -39,7 +46,7 @@ std::optional<PreviewPageParts> previewPageParts(QStringView pageText);
 void writePreviewPage(const QString &path, const QString &text);
 
 // Writes the preview page of a code given in its parts, as writePreviewPage
-// writes previewPageText(code.text()): the notice, then each part in UTF-8,
+// writes previewPageText(code.text()): the head, then each part in UTF-8,
 // piece by piece, so that a large custom HTML is never copied whole.
 void writePreviewPage(const QString &path, const SearchBoxCode &code);
 

@@ -1,6 +1,7 @@
 #include "compose/searchboxsettings.h"
 
 #include "base/linebreaks.h"
+#include "compose/storedvalues.h"
 
 #include <algorithm>
 #include <array>
@@ -110,10 +111,10 @@ SearchBoxSettings asShown(SearchBoxSettings settings)
 
 QStringList shopTypeItems()
 {
-    return {QStringLiteral("专业版"), QStringLiteral("天猫版"), QStringLiteral("基础版")};
+    return storedItems(u"cbb1");
 }
 
 QStringList sceneItems()
 {
-    return {QStringLiteral("店招"), QStringLiteral("自定义")};
+    return storedItems(u"cbb2");
 }

@@ -124,6 +124,7 @@ SearchBoxSettings asShown(SearchBoxSettings settings);
 
 // The items of the two drop-downs that are read by the position of their text:
 // the shop type cbb1 (professional, Tmall, basic) and the scene cbb2 (the shop
-// sign, another custom area). A text that is no item has no position (-1).
+// sign, another custom area), as a design stores them (storedvalues.h). A
+// text that is no item has no position (-1).
 QStringList shopTypeItems();
 QStringList sceneItems();

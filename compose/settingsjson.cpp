@@ -1,6 +1,7 @@
 #include "compose/settingsjson.h"
 
 #include "compose/jsonkeys.h"
+#include "compose/storedvalues.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -107,7 +108,9 @@ SearchBoxSettings settingsFromJson(const QByteArray &json)
             fail(QCoreApplication::translate("SettingsFile", "unknown setting \"%1\"").arg(key));
         }
     }
-    return settings;
+    // A preset's, edition's or scene's name as the window shows it reads as
+    // the text a design stores.
+    return withStoredValues(std::move(settings));
 }
 
 QByteArray jsonText(const QJsonValue &value)

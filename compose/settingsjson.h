@@ -17,7 +17,9 @@ class QIODevice;
 // Reads a whole settings file. Throws SettingsFileError naming the problem
 // (malformed JSON, not an object, an unknown key, a value of the wrong type,
 // a NUL character in a value, whether raw or written as \u0000, a key given
-// twice, an escaped half of a surrogate pair in a value).
+// twice, an escaped half of a surrogate pair in a value). A preset style,
+// edition or scene given by its display name or English name reads as the
+// text a design stores (storedvalues.h).
 SearchBoxSettings settingsFromJson(const QByteArray &json);
 
 // The JSON reader's reason for a malformed file in the program's catalogue:

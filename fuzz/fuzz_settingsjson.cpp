@@ -1,10 +1,12 @@
 // The settings file: any bytes either read as settings or fail with the
 // settings file's own error; settings read, and settings built from the fuzz
 // bytes, written as JSON read back equal, and so does a recovery copy of
-// them.
+// them (a preset, edition or scene given by its English name reads back as
+// the stored name).
 
 #include "compose/recoverycopy.h"
 #include "compose/settingsjson.h"
+#include "compose/storedvalues.h"
 #include "fuzz/fuzzsettings.h"
 
 namespace {
@@ -12,8 +14,9 @@ namespace {
 void checkWrittenReadsBack(const SearchBoxSettings &settings)
 {
     const QByteArray json = settingsToJson(settings);
+    const SearchBoxSettings stored = withStoredValues(settings);
     try {
-        FUZZ_CHECK(settingsFromJson(json) == settings);
+        FUZZ_CHECK(settingsFromJson(json) == stored);
     } catch (const SettingsFileError &e) {
         std::fprintf(stderr, "written settings do not read: %s\n", e.what());
         FUZZ_CHECK(false);
@@ -22,7 +25,7 @@ void checkWrittenReadsBack(const SearchBoxSettings &settings)
         FileIdentity {2049, ~std::uint64_t(0), 5120, -1}};
     try {
         const RecoveryCopy read = recoveryCopyFromJson(recoveryCopyText(copy));
-        FUZZ_CHECK(read.design == settings && read.file == copy.file && read.time == copy.time);
+        FUZZ_CHECK(read.design == stored && read.file == copy.file && read.time == copy.time);
         FUZZ_CHECK(read.fileVersion == (copy.file.isEmpty() ? std::nullopt : copy.fileVersion));
     } catch (const SettingsFileError &e) {
         std::fprintf(stderr, "written recovery copy does not read: %s\n", e.what());

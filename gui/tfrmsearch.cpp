@@ -16,6 +16,7 @@
 #include "gui/controls/combocompletion.h"
 #include "gui/controls/controltext.h"
 #include "gui/gallery/ownstylecommands.h"
+#include "gui/imagespace.h"
 #include "gui/gallery/stylegallery.h"
 #include "gui/controls/fieldcaption.h"
 #include "gui/converter/convertertool.h"
@@ -43,7 +44,6 @@
 #include <QSignalBlocker>
 #include <QUndoStack>
 #include <QUrl>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -62,14 +62,6 @@ std::uint32_t colourValue(const QColor &c)
 QColor colourOf(std::uint32_t value)
 {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-// The image-space view, as the preview: pages in UTF-8 where they declare no
-// character set; a local page may load remote images.
-void setUpBrowserView(QWebEngineView *view)
-{
-    view->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
-    view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
 }
 
 // The number a field holds, or nothing for a text that is no number.
@@ -190,10 +182,8 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     m_livePreviewTimer.setSingleShot(true);
     m_livePreviewTimer.setInterval(LivePreviewDelay);
 
-    // The shop types and scenes are the ones the extraction and the tools know.
-    ui->cbb1->addItems(shopTypeItems());
-    ui->cbb2->addItems(sceneItems());
-    // Every start shows the defaults: the model's, written into the controls.
+    // Every start shows the defaults: the model's, written into the controls;
+    // the bindings list the presets, editions and scenes by their display names.
     m_model = new DesignModel(this);
     m_history = new DesignHistory(m_model, this);
     m_document = new DesignDocument(this, m_model);
@@ -205,6 +195,7 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     // The preview's guard gives the view its page and its settings, page
     // scripts off; the image-space view shows a marketplace page and keeps its scripts.
     m_preview = new PreviewPane(ui->ewbcr2, QUrl(Addresses::homePage()));
+    m_imageSpace = new ImageSpace(ui->rztbshtTabSheet5, ui->lblkongjian);
     followNumbers();
 
     fillRecentDesigns();
@@ -254,17 +245,6 @@ void Tfrmsearch::setTabOrderThroughPages()
     }
 }
 
-QWebEngineView *Tfrmsearch::imageSpaceView()
-{
-    if (!m_imageSpace) {
-        m_imageSpace = new QWebEngineView(ui->rztbshtTabSheet5);
-        m_imageSpace->setObjectName(QStringLiteral("ewbcr1"));
-        setUpBrowserView(m_imageSpace);
-        ui->spaceLayout->addWidget(m_imageSpace);
-    }
-    return m_imageSpace;
-}
-
 void Tfrmsearch::wire()
 {
     using E = WiredEvent;
@@ -282,7 +262,7 @@ void Tfrmsearch::wire()
         {
             {"btn1", E::Click, [this] { composeAndPreview(); }},   // 调试
             {"btntiqu", E::Click, [this] { extractCodeToClipboard(); }},   // 提取
-            {"btn3", E::Click, [this] { imageSpaceView()->load(QUrl(Addresses::imageSpace())); }},   // 进入空间
+            {"btn3", E::Click, [this] { m_imageSpace->enter(); }},   // 进入空间
             {"btn4", E::Click, openAddress(&Addresses::materialsDownload)},   // 下载 (the preset materials)
             {"trckbrtop", E::Change, [this] { followTopOffset(); }},   // 距顶
             {"trckbrleft", E::Change, [this] { followLeftOffset(); }},   // 距左
@@ -333,7 +313,7 @@ void Tfrmsearch::wire()
     // The image-space view is made when its tab is first shown.
     connect(ui->rzpgcntrl2, &QTabWidget::currentChanged, this, [this] {
         if (ui->rzpgcntrl2->currentWidget() == ui->rztbshtTabSheet5)
-            imageSpaceView();
+            m_imageSpace->view();
     });
     connect(&m_livePreviewTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { refreshLivePreview(); }); });
     connect(m_preview, &PreviewPane::writeFailed, this,
@@ -622,11 +602,20 @@ void Tfrmsearch::chooseColour(QLineEdit *field)
 
 void Tfrmsearch::showAbout()
 {
+    // The preset styles that the database gives; without a readable database,
+    // those the chooser lists.
+    int presets = int(presetStyles().size());
+    try {
+        presets = m_presets.shippedStyleCount();
+    } catch (const DatabaseError &) {
+        // the chooser's own count, reported when a preset is loaded
+    }
     showInformation(this, tr("友情提示"),
         tr("软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:\r\n"
            "1、软件增加自动通栏转化！\r\n"
-           "2、软件7种默认搜索框样式及素材！\r\n"
-           "3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！"));
+           "2、软件%n种默认搜索框样式及素材！\r\n"
+           "3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！",
+            nullptr, presets));
 }
 
 void Tfrmsearch::openTutorialDownload()

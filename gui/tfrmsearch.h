@@ -23,6 +23,7 @@ class ExtraSettingsPage;
 class DesignDocument;
 class DesignHistory;
 class FieldBindings;
+class ImageSpace;
 class QLineEdit;
 class QWebEngineView;
 
@@ -109,8 +110,6 @@ private:
     void setUpSettingsPages();
     void setTabOrderThroughPages();
     void placeOnScreen();
-    // The image-space view, made when its tab is first shown.
-    QWebEngineView *imageSpaceView();
     QList<QLineEdit *> colourFields() const;
     // A change of the design: the slider handles, the drag and the zoom
     // follow the numbers it touched, and the live preview, while on.
@@ -126,7 +125,7 @@ private:
     std::unique_ptr<Ui::ColourSettingsPage> m_colourPage;   // 颜色设置
     std::unique_ptr<Ui::BoxSettingsPage> m_boxPage;   // 搜索框设置
     std::unique_ptr<Ui::ExtraSettingsPage> m_extraPage;   // 其他设置
-    QWebEngineView *m_imageSpace = nullptr;   // owned by its tab
+    ImageSpace *m_imageSpace = nullptr;   // the image-space tab, its view made when first shown
     PresetStore m_presets;
     // The last colour chosen in the colour dialog, shared by all seven fields.
     std::uint32_t m_lastColour = 0;

@@ -2,28 +2,25 @@
 
 #include "base/boundedread.h"
 #include "base/errors.h"
+#include "compose/storedvalues.h"
 #include "presets/sqlitefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace {
 
-const std::array<PresetStyle, 8> styles = {{
-    {QStringLiteral("红色-火爆"), QStringLiteral("hong")},
-    {QStringLiteral("橙色-温馨"), QStringLiteral("cheng")},
-    {QStringLiteral("黄色-可爱"), QStringLiteral("huang")},
-    {QStringLiteral("绿色-健康"), QStringLiteral("lv")},
-    {QStringLiteral("蓝色-科技"), QStringLiteral("lan")},
-    {QStringLiteral("黑色-通用"), QStringLiteral("hei")},
-    {QStringLiteral("灰色-通用"), QStringLiteral("hui")},
-    {QStringLiteral("无图片"), QStringLiteral("wu")},
-}};
+// The database keys of the shipped styles, in the chooser's order; their
+// captions are the names a design stores (compose/storedvalues.h).
+const std::array<const char *, 8> StyleKeys = {"hong", "cheng", "huang", "lv", "lan", "hei", "hui", "wu"};
 
 using SqliteFile::fail;
 using SqliteFile::prepare;
@@ -63,6 +60,14 @@ void checkDatabaseFile(const QString &path)
 
 std::span<const PresetStyle> presetStyles()
 {
+    static const std::vector<PresetStyle> styles = [] {
+        const QStringList captions = storedItems(u"cbbsousuostyle");
+        Q_ASSERT(captions.size() == qsizetype(StyleKeys.size()));
+        std::vector<PresetStyle> list;
+        for (size_t i = 0; i < StyleKeys.size(); ++i)
+            list.push_back({captions.at(qsizetype(i)), QLatin1String(StyleKeys[i])});
+        return list;
+    }();
     return styles;
 }
 
@@ -101,12 +106,36 @@ sqlite3 *PresetStore::openChecked(const QString &path)
 
 StylePreset PresetStore::load(int position)
 {
+    const auto styles = presetStyles();
     if (position < 0 || position >= int(styles.size()))
         throw DatabaseError(QCoreApplication::translate("PresetStore", "No SQL statement provided"));
     if (!isOpen())
         openConnection();
     try {
         return readStyle(m_db, styles[size_t(position)]);
+    } catch (const DatabaseError &e) {
+        throw aboutFile(m_path, e.message());
+    }
+}
+
+int PresetStore::shippedStyleCount()
+{
+    if (!isOpen())
+        openConnection();
+    try {
+        Statement query = prepare(m_db, "select mstyle from search");
+        QSet<QString> keys;
+        int rc;
+        while ((rc = step(m_db, query.get())) == SQLITE_ROW) {
+            const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(query.get(), 0));
+            if (bytes)
+                keys.insert(QString::fromUtf8(bytes, sqlite3_column_bytes(query.get(), 0)));
+        }
+        if (rc != SQLITE_DONE)
+            fail(m_db);
+        const auto styles = presetStyles();
+        return int(std::count_if(
+            styles.begin(), styles.end(), [&](const PresetStyle &style) { return keys.contains(style.key); }));
     } catch (const DatabaseError &e) {
         throw aboutFile(m_path, e.message());
     }
@@ -139,7 +168,7 @@ StylePreset PresetStore::readStyle(sqlite3 *db, const PresetStyle &style)
     if (rc == SQLITE_DONE)
         throw DatabaseError(
             QCoreApplication::translate("PresetStore", "The preset style \"%1\" (%2) is not in the preset database")
-                .arg(style.caption, style.key));
+                .arg(displayName(style.caption), style.key));
     if (rc != SQLITE_ROW)
         fail(db);
 

@@ -18,7 +18,8 @@ struct StylePreset {
     QString textIndent;   // left indent of the text             -> edtzuosuojin
 };
 
-// The eight preset styles in the chooser's order: caption and database key.
+// The eight preset styles in the chooser's order: caption (the name a design
+// stores, compose/storedvalues.h) and database key.
 struct PresetStyle {
     QString caption;
     QString key;
@@ -53,6 +54,10 @@ public:
     // ("unqry1: Field 'mzi' not found") or a key with no row. Here as at open,
     // a statement that runs longer than a second is stopped and reported.
     StylePreset load(int position);
+
+    // How many of the chooser's preset styles the database holds a row for:
+    // the styles that loading can give. Throws DatabaseError as load() does.
+    int shippedStyleCount();
 
 private:
     void openConnection();

@@ -1,5 +1,7 @@
 #include "presets/presetstyle.h"
 
+#include "compose/storedvalues.h"
+
 SearchBoxStyle presetAsStyle(const StylePreset &preset)
 {
     SearchBoxStyle style;
@@ -26,7 +28,7 @@ int shippedStylePosition(const QString &name)
 {
     const auto styles = presetStyles();
     for (size_t i = 0; i < styles.size(); ++i) {
-        if (styles[i].caption == name)
+        if (namesStoredValue(name, styles[i].caption))
             return int(i);
     }
     return -1;

@@ -20,5 +20,6 @@ SearchBoxStyle presetAsStyle(const StylePreset &preset);
 // the store. Throws DatabaseError as PresetStore::load does.
 NamedStyle shippedStyle(PresetStore &store, int position);
 
-// The chooser's position of the shipped style with this caption, or -1.
+// The chooser's position of the shipped style that the name names: its
+// caption, its display name or its English name (storedvalues.h); else -1.
 int shippedStylePosition(const QString &name);

@@ -2,11 +2,14 @@
 // preview's zoom. Real mouse and key events go to the view's render widget.
 
 #include "compose/composer.h"
+#include "compose/previewpage.h"
 #include "gui/preview/previewzoom.h"
 #include "gui/tfrmsearch.h"
 
 #include "tests/support/children.h"
 #include "tests/support/shown.h"
+#include "tests/support/files.h"
+#include "tests/support/othernotice.h"
 #include "tests/support/pagescript.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"
@@ -19,6 +22,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -181,6 +186,72 @@ TEST_F(BoxOnPreview, LivePreviewPatchesTheMovedBoxAndTheDragGoesOnWorking)
     // The page's own script stayed silent.
     EXPECT_EQ(ask(QStringLiteral("document.title")).toString(), QString());
     EXPECT_TRUE(ask(QStringLiteral("!!document.getElementById('mine')")).toBool());
+}
+
+// With the page's notice worded otherwise (another language), the live
+// preview still patches the page and the box still moves.
+TEST_F(BoxOnPreview, UnderAnotherNoticeTheBoxStillMovesAndIsPatched)
+{
+    const OtherNotice otherNotice;
+    child<QComboBox>("cbbsuofang")->setCurrentIndex(1);
+    child<QCheckBox>("chkshishi")->click();
+    waitForDrag();
+    EXPECT_TRUE(fileBytes(window->previewPath()).startsWith(previewPageHead().toUtf8()));
+    EXPECT_TRUE(previewPageHead().contains(QStringLiteral("Note: &lt;what&gt;")));
+    ask(QStringLiteral("window.loadedOnce = true"));
+    drag(boxCentre(), QPoint(20, 10));
+    ASSERT_TRUE(offsetsBecome(10, 20));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return ask(QStringLiteral("document.body.lastElementChild.getAttribute('style')"))
+                .toString()
+                .contains(QStringLiteral("left:20px;"));
+        },
+        10000));
+    EXPECT_TRUE(ask(QStringLiteral("window.loadedOnce === true")).toBool());
+}
+
+// The overlay block spans the page and is shifted right by the box's left
+// offset: with the box at the slider's right end the page shows no sideways
+// scroll bar for it, and the box shows whole. A custom area wider than the
+// view scrolls, as it should.
+TEST_F(BoxOnPreview, TheBoxAtTheAreasRightEdgeMakesNoSidewaysScrollBar)
+{
+    const QString sideways =
+        QStringLiteral("document.scrollingElement.scrollWidth > document.scrollingElement.clientWidth");
+    // Whether the points just inside the left and right edges of the box's
+    // submit button show that button: the box is not cut off.
+    const QString submitShows = QStringLiteral("(() => { const b = document.body.lastElementChild"
+                                               ".querySelector('input[type=submit]').getBoundingClientRect();"
+                                               " return [b.left + 1, b.right - 1].every(x => {"
+                                               " const e = document.elementFromPoint(x, b.top + b.height / 2);"
+                                               " return !!e && e.type === 'submit'; }); })()");
+    struct Case {
+        const char *areaWidth;
+        int zoomItem;   // 0 fitted, 1 100 %
+        bool scrolls;
+    } cases[] = {
+        {"950", 0, false},
+        {"560", 1, false},
+        {"1920", 1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.areaWidth);
+        setText("edtzdykuan", QLatin1String(c.areaWidth));
+        setText("edtleft", QString::number(child<QSlider>("trckbrleft")->maximum()));
+        child<QComboBox>("cbbsuofang")->setCurrentIndex(c.zoomItem);
+        QSignalSpy loaded(view(), &QWebEngineView::loadFinished);
+        child<QAction>("N33")->trigger();   // 调试
+        ASSERT_TRUE(loaded.wait(30000));
+        waitForDrag();
+        ASSERT_TRUE(ask(QStringLiteral("document.body.children[1].getAttribute('style')"))
+                        .toString()
+                        .contains(QStringLiteral("width:%1px").arg(QLatin1String(c.areaWidth))));
+        EXPECT_EQ(ask(sideways).toBool(), c.scrolls);
+        if (!c.scrolls) {   // the box lies in the view
+            EXPECT_TRUE(ask(submitShows).toBool());
+        }
+    }
 }
 
 // Pasted code, with no script of its own running, tries to steer the drag:

@@ -23,6 +23,8 @@
 #include <QWebEngineView>
 
 #include <functional>
+
+#include <sqlite3.h>
 #include <memory>
 
 namespace {
@@ -269,7 +271,7 @@ TEST_F(Aids, AboutTextAndTheTitleItLeaves)
     EXPECT_EQ(dialogs.messages[0].text,
         QStringLiteral("软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:\r\n"
                        "1、软件增加自动通栏转化！\r\n"
-                       "2、软件7种默认搜索框样式及素材！\r\n"
+                       "2、软件8种默认搜索框样式及素材！\r\n"
                        "3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！"));
     EXPECT_TRUE(dialogs.opened.isEmpty());
 
@@ -277,6 +279,21 @@ TEST_F(Aids, AboutTextAndTheTitleItLeaves)
     child<QLineEdit>("edtwenbenkuan")->setText(QStringLiteral("x"));
     child<QAbstractButton>("btn1")->click();
     EXPECT_EQ(dialogs.messages.back().caption, QStringLiteral("友情提示"));
+}
+
+TEST_F(Aids, AboutCountsThePresetStylesTheDatabaseHolds)
+{
+    // Two styles taken out of the database while the window is open: About
+    // counts the ones that loading can still give.
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(work.databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db, "delete from search where mstyle in ('lan', 'wu')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    child<QAction>("N4")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("2、软件6种默认搜索框样式及素材！")))
+        << dialogs.messages[0].text.toStdString();
 }
 
 TEST_F(Aids, SelfStudyTutorialShowsTheAccessCodeFirstEveryTime)

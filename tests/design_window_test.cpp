@@ -634,7 +634,7 @@ TEST_F(LivePreview, EditsRefreshThePreviewAndABadSizeKeepsTheLastGoodOne)
 {
     window->show();
     child<QCheckBox>("chkshishi")->click();   // shows the design at once
-    EXPECT_EQ(page(), (PreviewNotice + composeSearchBoxCode(SearchBoxSettings {})).toUtf8());
+    EXPECT_EQ(page(), (previewPageHead() + composeSearchBoxCode(SearchBoxSettings {})).toUtf8());
     EXPECT_TRUE(QTest::qWaitFor([&] { return showsPreviewFile(); }, 20000));
 
     child<QLineEdit>("edtanniuzi")->setText(QStringLiteral("找"));

@@ -442,8 +442,11 @@ TEST_F(Gallery, SpeaksTheWindowsLanguage)
     EXPECT_EQ(gallery->windowTitle(), QStringLiteral("Style Gallery"));
     EXPECT_EQ(galleryChild<QPushButton>("btnApply")->text(), QStringLiteral("&Apply"));
     EXPECT_EQ(list()->accessibleName(), QStringLiteral("Styles"));
-    // Shipped styles keep their stored names; a picture not drawn yet says so.
-    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("红色-火爆"));
+    // Shipped styles show their display names and keep their stored ones; a
+    // picture not drawn yet says so.
+    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("Red - Hot"));
+    EXPECT_EQ(list()->item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Red - Hot"));
+    EXPECT_EQ(gallery->styleNames(), shippedNames());
     EXPECT_EQ(
         list()->item(0)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Shipped style, drawing…"));
 }

@@ -108,7 +108,7 @@ TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^yulan-\\w{6}\\.html$")).match(QFileInfo(page()).fileName()).hasMatch())
         << page().toStdString();
-    EXPECT_EQ(pageBytes(), (PreviewNotice + code).toUtf8());
+    EXPECT_EQ(pageBytes(), (previewPageHead() + code).toUtf8());
     EXPECT_EQ(child<QTabWidget>("rzpgcntrl2")->currentWidget()->objectName(), QStringLiteral("rztbshtyulan"));
     EXPECT_TRUE(showsAddress(child<QWebEngineView>("ewbcr2"), QFileInfo(page()).fileName()));
     EXPECT_EQ(child<QWebEngineView>("ewbcr2")->url(), QUrl::fromLocalFile(page()));
@@ -119,7 +119,7 @@ TEST_F(MainWindow, ComposeWritesThePreviewSwitchesTabAndNavigates)
     compose();
     expected.edtanniuzi = QStringLiteral("找");
     EXPECT_EQ(page(), first);
-    EXPECT_EQ(pageBytes(), (PreviewNotice + composeSearchBoxCode(expected)).toUtf8());
+    EXPECT_EQ(pageBytes(), (previewPageHead() + composeSearchBoxCode(expected)).toUtf8());
 }
 
 TEST_F(MainWindow, ConversionErrorIsReportedAndChangesNothing)
@@ -194,7 +194,7 @@ TEST_F(MainWindow, PlantedLinkIsReplacedNotFollowed)
     compose();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(QFileInfo(page()).isSymLink());
-    EXPECT_TRUE(pageBytes().startsWith(PreviewNotice.toUtf8()));
+    EXPECT_TRUE(pageBytes().startsWith(previewPageHead().toUtf8()));
     EXPECT_EQ(fileBytes("victim.txt"), QByteArray("keep me"));
 }
 

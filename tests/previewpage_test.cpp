@@ -179,7 +179,7 @@ TEST(PreviewPageParts, CutAtTheCustomAreaTagAndTheOverlay)
         const QString page = previewPageText(composeSearchBoxCode(s));
         const auto parts = previewPageParts(page);
         ASSERT_TRUE(parts);
-        EXPECT_EQ(parts->customAreaBegin, PreviewNotice.size());
+        EXPECT_EQ(parts->customAreaBegin, previewPageHead().size());
         const Cut pieces = cut(page, *parts);
         EXPECT_EQ(pieces.areaTag, c.areaTag);
         EXPECT_EQ(pieces.custom, withCrLfBreaks(s.mmozidingyi) + "</div>");
@@ -193,8 +193,8 @@ TEST(PreviewPageParts, NothingForOtherTexts)
     const QString page = previewPageText(code);
     const qsizetype overlay = page.lastIndexOf(QStringLiteral("</div><div style=\"height:"));
     ASSERT_GT(overlay, 0);
-    for (const QString &text : QStringList {QString(), code, PreviewNotice, "<p>" + page,
-             page.first(PreviewNotice.size() + 40),   // the tag cut short
+    for (const QString &text : QStringList {QString(), code, previewPageHead(), "<p>" + page,
+             page.first(previewPageHead().size() + 40),   // the tag cut short
              page.first(overlay),   // no overlay
              QString(page).replace("top:-150px", "top:x")}) {
         EXPECT_FALSE(previewPageParts(text)) << text.toStdString();

@@ -5,6 +5,7 @@
 
 #include "compose/composer.h"
 #include "compose/previewpage.h"
+#include "tests/support/othernotice.h"
 #include "tests/support/pagescript.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/workdir.h"
@@ -187,6 +188,21 @@ INSTANTIATE_TEST_SUITE_P(Table, PatchedLikeFreshLoad,
         Change {"CustomAreaWidthFromTyped", [](SearchBoxSettings &s) { s.edtzdykuan = " +950 "; },
             [](SearchBoxSettings &s) { s.edtzdykuan = "960"; }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The page's head follows the program's language: a notice worded otherwise,
+// escaped where markup would read it, and the patch still finds its parts.
+TEST_F(PreviewPatchTest, ANoticeInAnotherLanguageIsPatchedAlike)
+{
+    const OtherNotice otherNotice;
+    EXPECT_TRUE(previewPageHead().contains(QStringLiteral("Note: &lt;what&gt; the shop shows &amp; counts!")));
+    SearchBoxSettings design = baseDesign();
+    EXPECT_FALSE(show(design));
+    EXPECT_EQ(runInApplicationWorld(&view, QStringLiteral("document.body.firstElementChild.textContent"), Timeout),
+        QVariant(OtherNotice::notice()));
+    design.edtleft = QStringLiteral("300");
+    EXPECT_TRUE(show(design));
+    EXPECT_EQ(bodyHtml(view), freshBodyHtml(path));
+}
 
 TEST_F(PreviewPatchTest, ChangesInARowPatchAndTheLastOneShows)
 {

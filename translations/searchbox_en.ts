@@ -540,6 +540,13 @@
     </message>
 </context>
 <context>
+    <name>ImageSpace</name>
+    <message>
+        <source>无法连接图片空间，请检查网络连接后再点“进入空间”。</source>
+        <translation>The image space could not be reached. Check the network connection, then click Open again.</translation>
+    </message>
+</context>
+<context>
     <name>IntegerText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -661,6 +668,13 @@ Load the preview again?</translation>
     <message>
         <source>店铺导航栏（底部 30 px）</source>
         <translation>Shop navigation bar (bottom 30 px)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPage</name>
+    <message>
+        <source>温馨提示：以实际安装效果为准！</source>
+        <translation>Note: the box as installed in your shop is what counts!</translation>
     </message>
 </context>
 <context>
@@ -881,6 +895,65 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>StoredValues</name>
+    <message>
+        <source>选择默认样式</source>
+        <translation>Choose a preset style</translation>
+    </message>
+    <message>
+        <source>红色-火爆</source>
+        <translation>Red - Hot</translation>
+    </message>
+    <message>
+        <source>橙色-温馨</source>
+        <translation>Orange - Warm</translation>
+    </message>
+    <message>
+        <source>黄色-可爱</source>
+        <translation>Yellow - Cute</translation>
+    </message>
+    <message>
+        <source>绿色-健康</source>
+        <translation>Green - Fresh</translation>
+    </message>
+    <message>
+        <source>蓝色-科技</source>
+        <translation>Blue - Tech</translation>
+    </message>
+    <message>
+        <source>黑色-通用</source>
+        <translation>Black - Classic</translation>
+    </message>
+    <message>
+        <source>灰色-通用</source>
+        <translation>Grey - Classic</translation>
+    </message>
+    <message>
+        <source>无图片</source>
+        <translation>No pictures</translation>
+    </message>
+    <message>
+        <source>专业版</source>
+        <translation>Professional</translation>
+    </message>
+    <message>
+        <source>天猫版</source>
+        <translation>Tmall</translation>
+    </message>
+    <message>
+        <source>基础版</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>店招</source>
+        <translation>Shop sign</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom area</translation>
+    </message>
+</context>
+<context>
     <name>StyleFile</name>
     <message>
         <source>&quot;%1&quot; is not a style setting</source>
@@ -1073,7 +1146,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>提示：放置要叠加的版块自定义代码，例如店招就放置店招的自定义代码</source>
-        <translation>Note: put the custom code of the block to lay the box over here, e.g. the shop sign&apos;s code for the shop sign</translation>
+        <translation>Note: paste the code of the block under the box here, e.g. the shop sign&apos;s code</translation>
     </message>
     <message>
         <source>★视频教程★(&amp;V)</source>
@@ -1152,16 +1225,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation>About</translation>
     </message>
     <message>
-        <source>软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:<byte value="xd"/>
-1、软件增加自动通栏转化！<byte value="xd"/>
-2、软件7种默认搜索框样式及素材！<byte value="xd"/>
-3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！</source>
-        <translation>The program adds a search box not only to the shop sign but to any custom area of a shop&apos;s (Taobao, Tmall) home page:<byte value="xd"/>
-1. Automatic full-width banner conversion!<byte value="xd"/>
-2. 7 preset search box styles with their materials!<byte value="xd"/>
-3. Shop edition (for the banner conversion) and place of use (shop sign or custom area)!</translation>
-    </message>
-    <message>
         <source>下载密码</source>
         <translation>Download password</translation>
     </message>
@@ -1220,6 +1283,22 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>从剪贴板新建(&amp;B)</source>
         <translation>New from Clip&amp;board</translation>
+    </message>
+    <message numerus="yes">
+        <source>软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:<byte value="xd"/>
+1、软件增加自动通栏转化！<byte value="xd"/>
+2、软件%n种默认搜索框样式及素材！<byte value="xd"/>
+3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！</source>
+        <translation>
+            <numerusform>The program adds a search box not only to the shop sign but to any custom area of a shop&apos;s (Taobao, Tmall) home page:<byte value="xd"/>
+1. Automatic full-width banner conversion!<byte value="xd"/>
+2. %n preset search box style with its materials!<byte value="xd"/>
+3. Shop edition (for the banner conversion) and place of use (shop sign or custom area)!</numerusform>
+            <numerusform>The program adds a search box not only to the shop sign but to any custom area of a shop&apos;s (Taobao, Tmall) home page:<byte value="xd"/>
+1. Automatic full-width banner conversion!<byte value="xd"/>
+2. %n preset search box styles with their materials!<byte value="xd"/>
+3. Shop edition (for the banner conversion) and place of use (shop sign or custom area)!</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -548,6 +548,13 @@
     </message>
 </context>
 <context>
+    <name>ImageSpace</name>
+    <message>
+        <source>无法连接图片空间，请检查网络连接后再点“进入空间”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IntegerText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -667,6 +674,13 @@
     <name>PreviewGuide</name>
     <message>
         <source>店铺导航栏（底部 30 px）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPage</name>
+    <message>
+        <source>温馨提示：以实际安装效果为准！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -886,6 +900,65 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>setting &quot;%1&quot; holds an unpaired surrogate, which is no character</source>
         <translation>设置“%1”含有不成对的代理项，它不是字符</translation>
+    </message>
+</context>
+<context>
+    <name>StoredValues</name>
+    <message>
+        <source>选择默认样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红色-火爆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>橙色-温馨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黄色-可爱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿色-健康</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝色-科技</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑色-通用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灰色-通用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专业版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天猫版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基础版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>店招</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1160,13 +1233,6 @@ It was kept as &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:<byte value="xd"/>
-1、软件增加自动通栏转化！<byte value="xd"/>
-2、软件7种默认搜索框样式及素材！<byte value="xd"/>
-3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>下载密码</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1225,6 +1291,15 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>从剪贴板新建(&amp;B)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:<byte value="xd"/>
+1、软件增加自动通栏转化！<byte value="xd"/>
+2、软件%n种默认搜索框样式及素材！<byte value="xd"/>
+3、增加版本选择（方便转化通栏代码）及应用场景（店招或者自定义）！</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

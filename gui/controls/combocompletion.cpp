@@ -50,6 +50,16 @@ private:
                 return true;
             }
         }
+        // The beginning of an item's stored text (a preset's Chinese name in
+        // the English window) chooses the item, which shows its display
+        // name, all of it selected.
+        for (int i = 0; i < m_combo->count(); ++i) {
+            if (m_combo->itemData(i).toString().startsWith(prefix, Qt::CaseInsensitive)) {
+                m_combo->setCurrentIndex(i);
+                edit->selectAll();
+                return true;
+            }
+        }
         return false;
     }
 

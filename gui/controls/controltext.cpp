@@ -1,6 +1,7 @@
 #include "gui/controls/controltext.h"
 
 #include "base/linebreaks.h"
+#include "compose/storedvalues.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -25,7 +26,17 @@ void setMemoText(QPlainTextEdit *memo, const QString &text)
 
 int comboPosition(const QComboBox *combo)
 {
-    return combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QString text = combo->currentText();
+    if (const int shown = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive); shown >= 0)
+        return shown;
+    // An item of a stored choice is also named by its stored text and its
+    // English name, whatever the window's language.
+    for (int i = 0; i < combo->count(); ++i) {
+        const QVariant stored = combo->itemData(i);
+        if (stored.typeId() == QMetaType::QString && namesStoredValue(text, stored.toString()))
+            return i;
+    }
+    return -1;
 }
 
 QString controlText(const QWidget *root, const QString &name)
@@ -33,7 +44,7 @@ QString controlText(const QWidget *root, const QString &name)
     if (const auto *edit = root->findChild<const QLineEdit *>(name))
         return edit->text();
     if (const auto *combo = root->findChild<const QComboBox *>(name))
-        return combo->currentText();
+        return storedValue(name, combo->currentText());
     if (const auto *memo = root->findChild<const QPlainTextEdit *>(name))
         return memoText(memo);
     qFatal("no settings control named %s", qPrintable(name));

@@ -14,11 +14,13 @@ QString memoText(const QPlainTextEdit *memo);
 void setMemoText(QPlainTextEdit *memo, const QString &text);
 
 // The selected position of an editable drop-down: the index of the item whose
-// text equals the current text, or -1.
+// text equals the current text, else of the item whose stored text
+// (storedvalues.h) the current text names, or -1.
 int comboPosition(const QComboBox *combo);
 
 // The text of a settings control found by name (edit field, drop-down or
-// memo), read and written as text.
+// memo), read and written as text; a drop-down's text is read as the stored
+// text it names, as its binding writes it into the design.
 QString controlText(const QWidget *root, const QString &name);
 void setControlText(QWidget *root, const QString &name, const QString &text);
 

@@ -1,8 +1,10 @@
 #include "gui/design/fieldbindings.h"
 
-#include "gui/apptitle.h"
 #include "base/linebreaks.h"
+#include "compose/storedvalues.h"
+#include "gui/apptitle.h"
 #include "gui/controls/controltext.h"
+#include "gui/controls/fieldcaption.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -124,10 +126,20 @@ void FieldBindings::bindText(const QString &key, QWidget *control)
 {
     m_controls.insert(key, control);
     if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        // The choices a design stores by their text are listed by their
+        // display names, each item holding its stored text.
+        const QStringList stored = storedItems(key);
+        for (const QString &item : stored)
+            combo->addItem(displayName(item), item);
+        if (!stored.isEmpty())
+            combo->setCurrentIndex(int(stored.indexOf(m_model->text(key))));
         // A design may hold a longer text than an edit field takes by default.
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+        // The text field inside the drop-down is named as the drop-down is.
+        combo->lineEdit()->setAccessibleName(fieldCaption(combo));
+        // A display name, typed or chosen, is written as the text it stands for.
         connect(combo, &QComboBox::currentTextChanged, this,
-            [this, key](const QString &text) { controlChanged(key, text); });
+            [this, key](const QString &text) { controlChanged(key, storedValue(key, text)); });
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setMaxLength(std::numeric_limits<int>::max());
         connect(edit, &QLineEdit::textChanged, this, [this, key](const QString &text) { controlChanged(key, text); });
@@ -194,9 +206,11 @@ void FieldBindings::showField(const QString &key)
         }
         const QString &text = m_model->text(key);
         if (auto *combo = qobject_cast<QComboBox *>(field)) {
-            // A drop-down keeps the item position it has and shows the text.
-            if (!sameText(combo->currentText(), text))
-                combo->setEditText(text);
+            // A drop-down keeps the item position it has and shows the text
+            // by its display name; a text that already names the field's
+            // text (typed as stored, say) stays as the seller typed it.
+            if (!sameText(storedValue(key, combo->currentText()), text))
+                combo->setEditText(displayName(text));
         } else if (auto *edit = qobject_cast<QLineEdit *>(field)) {
             if (!sameText(edit->text(), text))
                 edit->setText(text);

@@ -20,6 +20,11 @@ class QWidget;
 //
 // Memos keep their texts as CR LF lines (controltext.h). The hot words' two
 // radio buttons are one place: switching them is one change of rb1 and rb2.
+// The drop-downs of the choices a design stores by their text (the preset
+// style, the edition, the scene: storedvalues.h) list and show them by their
+// display names, and write the stored text that a display name, the English
+// name or the stored text itself names. The text field inside an editable
+// drop-down carries the drop-down's caption as its accessible name.
 class FieldBindings : public QObject {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "ui_stylegallery.h"
 
+#include "compose/storedvalues.h"
 #include "gui/apptitle.h"
 #include "gui/gallery/ownstylecommands.h"
 #include "gui/gallery/stylepainter.h"
@@ -134,7 +135,7 @@ void StyleGallery::showStyles(const QString &selected)
     int selectedRow = -1;
     for (int i = 0; i < m_entries.size(); ++i) {
         askForPicture(m_entries[i]);
-        auto *item = new QListWidgetItem(m_entries[i].style.name, ui->lstStyles);
+        auto *item = new QListWidgetItem(shownName(m_entries[i]), ui->lstStyles);
         item->setData(EntryRow, i);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         decorate(item, m_entries[i]);
@@ -199,10 +200,16 @@ void StyleGallery::decorate(QListWidgetItem *item, const Entry &entry) const
     item->setIcon(QIcon(tilePicture(picture, note, devicePixelRatioF())));
     const QString kind = entry.own ? galleryText(QT_TRANSLATE_NOOP("StyleGallery", "我的样式"))
                                    : galleryText(QT_TRANSLATE_NOOP("StyleGallery", "自带样式"));
-    item->setToolTip(QStringLiteral("%1\n%2").arg(entry.style.name, kind));
-    item->setData(Qt::AccessibleTextRole, entry.style.name);
+    item->setToolTip(QStringLiteral("%1\n%2").arg(shownName(entry), kind));
+    item->setData(Qt::AccessibleTextRole, shownName(entry));
     item->setData(Qt::AccessibleDescriptionRole,
         picture.isNull() ? galleryText(QT_TRANSLATE_NOOP("StyleGallery", "%1，%2")).arg(kind, note) : kind);
+}
+
+QString StyleGallery::shownName(const Entry &entry)
+{
+    // A shipped style by its display name; the seller's own as they named it.
+    return entry.own ? entry.style.name : displayName(entry.style.name);
 }
 
 const StyleGallery::Entry *StyleGallery::currentEntry() const

@@ -44,7 +44,8 @@ public:
     explicit StyleGallery(const SearchBoxSettings &design, QWidget *parent = nullptr);
     ~StyleGallery() override;
 
-    // The styles shown, in order: the shipped ones, then the seller's own.
+    // The styles shown, in order: the shipped ones, then the seller's own,
+    // by the names a design stores (a shipped one shows its display name).
     QStringList styleNames() const;
     // The picture of the style shown under the name, or a null image while
     // it is not drawn.
@@ -82,6 +83,7 @@ private:
     void showPicture(const QString &key, const QImage &picture);
     void pictureFailed(const QString &key);
     void decorate(QListWidgetItem *item, const Entry &entry) const;
+    static QString shownName(const Entry &entry);
     const Entry *currentEntry() const;
     void followSelection();
     void reportLater(const QString &message);

@@ -1,7 +1,8 @@
-// Runs in the application's script world of the preview, given the preview
-// notice's markup: measures the search box that the composer wrote, for the
-// design check, and draws the check's guide over the page. The page's own
-// scripts stay off; answers go back as the values of the calls.
+// Runs in the application's script world of the preview, given the markup
+// that heads the preview page (a style sheet, then the notice): measures the
+// search box that the composer wrote, for the design check, and draws the
+// check's guide over the page. The page's own scripts stay off; answers go
+// back as the values of the calls.
 //
 // The box is found by its place, never by a name: the page is the notice, the
 // custom area and then the overlay block, the body's last element, whose
@@ -21,7 +22,7 @@
 // style sheets cannot override. Nothing takes pointer events. Named elements
 // can hide the document's own properties (an img named "body" becomes
 // document.body), so the document is reached through the prototypes.
-(function (noticeMarkup) {
+(function (headMarkup) {
   'use strict';
   const getter = (proto, name) => Object.getOwnPropertyDescriptor(proto, name).get;
   const bodyOf = getter(Document.prototype, 'body');
@@ -38,7 +39,7 @@
       element.setAttribute('style', style);
     return element;
   };
-  const notice = new DOMParser().parseFromString(noticeMarkup, 'text/html').body.firstChild;
+  const notice = new DOMParser().parseFromString(headMarkup, 'text/html').body.firstChild;
 
   // The composer's own markup of the custom area's tag and the overlay's.
   const AreaStyle = /^overflow:hidden;height:[^;]*px;width:[^;]*px;background-color:#ccc$/;

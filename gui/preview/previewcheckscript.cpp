@@ -27,9 +27,9 @@ constexpr std::array<std::pair<PreviewPart, const char *>, 6> PartNames {{
 }};
 
 // The script's set-up: its function expression applied to the preview
-// notice, kept under a key of the world's own, so that each page sets it up
+// page's head (its notice is the body's first node), kept under a key of the world's own, so that each page sets it up
 // once. ("?" "?=" is JavaScript's assignment when nothing is set yet.)
-QString setUpText()
+QString setUpText(const QString &pageHead)
 {
     initPreviewScripts();
     QFile file(QStringLiteral(":/scripts/previewcheck.js"));
@@ -41,14 +41,20 @@ QString setUpText()
                                   "?= ");
     text += source;
     text += QStringLiteral(".apply(null, ");
-    text += QString::fromUtf8(QJsonDocument(QJsonArray {PreviewNotice}).toJson(QJsonDocument::Compact));
+    text += QString::fromUtf8(QJsonDocument(QJsonArray {pageHead}).toJson(QJsonDocument::Compact));
     text += QStringLiteral("))");
     return text;
 }
 
 const QString &setUp()
 {
-    static const QString text = setUpText();
+    // Made again only when the head changes, with the program's language.
+    static QString head;
+    static QString text;
+    if (const QString now = previewPageHead(); text.isEmpty() || now != head) {
+        head = now;
+        text = setUpText(head);
+    }
     return text;
 }
 

@@ -1,10 +1,11 @@
 // Runs in the application's script world of the loaded preview, given the
-// notice at the page's head, then the custom area's opening tag and the
+// page's head (a style sheet, which goes into the document's head, and the
+// notice, the body's first node), then the custom area's opening tag and the
 // overlay block of the page the view shows, then those of the new page.
 // Answers "patched", or why it left the page alone or may have left it half
 // patched; the caller loads the page file then.
 //
-// The new markup is parsed by the browser in a page made of the notice, the
+// The new markup is parsed by the browser in a page made of the head, the
 // custom area's tag and the overlay block, without the custom HTML, exactly as
 // the file is parsed when it loads (no doctype, so the same quirks mode; no
 // page scripts). A fresh load gives the same nodes when the custom HTML ends
@@ -13,7 +14,7 @@
 // page, and since it holds a search form with an input, an element the custom
 // HTML left open would hold the block, an open form would drop its form, and
 // an open bold or link would wrap its inputs.
-(function (notice, oldTag, oldOverlay, newTag, newOverlay) {
+(function (head, oldTag, oldOverlay, newTag, newOverlay) {
   'use strict';
   const parse = text => new DOMParser().parseFromString(text, 'text/html');
   const isEmptyDiv = node => node && node.nodeName === 'DIV' && !node.firstChild;
@@ -21,7 +22,7 @@
   // The custom area as its opening tag makes it; null unless the tag is
   // one whole opening tag of a div.
   const areaOf = tag => {
-    const nodes = parse(notice + tag + '</div>').body.childNodes;
+    const nodes = parse(head + tag + '</div>').body.childNodes;
     return nodes.length === 2 && isEmptyDiv(nodes[1]) ? nodes[1] : null;
   };
 
@@ -29,7 +30,7 @@
   // attributes of the document's own elements or holds a meta tag, which a
   // change of the body cannot redo.
   const overlayOf = overlay => {
-    const doc = parse(notice + '<div></div>' + overlay);
+    const doc = parse(head + '<div></div>' + overlay);
     if (doc.documentElement.attributes.length || doc.body.attributes.length || doc.querySelector('meta')
         || !isEmptyDiv(doc.body.childNodes[1]))
       return null;

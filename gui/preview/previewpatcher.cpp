@@ -44,10 +44,10 @@ const QString &patchFunction()
 
 const QString Patched = QStringLiteral("patched");
 
-QString patchScript(const QString &notice, const QString &oldTag, const QString &oldOverlay, const QString &newTag,
+QString patchScript(const QString &pageHead, const QString &oldTag, const QString &oldOverlay, const QString &newTag,
     const QString &newOverlay)
 {
-    const QJsonArray arguments {notice, oldTag, oldOverlay, newTag, newOverlay};
+    const QJsonArray arguments {pageHead, oldTag, oldOverlay, newTag, newOverlay};
     return patchFunction() + QStringLiteral(".apply(null, ")
          + QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)) + QStringLiteral(");");
 }
@@ -152,7 +152,7 @@ void PreviewPatcher::startPatch(const Page &page)
 {
     const SearchBoxCode &shown = m_shown->code;
     const QString script =
-        patchScript(PreviewNotice, shown.areaTag, shown.overlay, page.code.areaTag, page.code.overlay);
+        patchScript(previewPageHead(), shown.areaTag, shown.overlay, page.code.areaTag, page.code.overlay);
 
     const QPointer<PreviewPatcher> self(this);
     const quint64 patch = ++m_patch;
