@@ -176,10 +176,9 @@ TEST(LiveDesignCheck, MeasuredFindingsJoinInTheOrderOfTheFields)
     const DesignFinding hidden = hotWordsHiddenFinding({QStringLiteral("特价")});
     const DesignFinding cut = captionCutFinding(QStringLiteral("edtanniuzi"), 90, 70);
     check.setMeasuredFindings({hidden, cut});
-    EXPECT_EQ(kindsOf(check.findings()), (Found {{FindingKind::NotAWebAddress, "edtshop"},
-                                             {FindingKind::CaptionCut, "edtanniuzi"},
-                                             {FindingKind::HotWordsHidden, "mmoreci"},
-                                             {FindingKind::DroppedMarkup, "mmozidingyi"}}));
+    EXPECT_EQ(kindsOf(check.findings()),
+        (Found {{FindingKind::NotAWebAddress, "edtshop"}, {FindingKind::CaptionCut, "edtanniuzi"},
+            {FindingKind::HotWordsHidden, "mmoreci"}, {FindingKind::DroppedMarkup, "mmozidingyi"}}));
     // The next measurement replaces them.
     check.setMeasuredFindings({});
     EXPECT_EQ(check.findings(), checkDesign(design));
@@ -285,7 +284,8 @@ TEST_F(CheckWindow, EachKindOfFindingIsCountedAndListed)
                 s.edtanniuzi = QStringLiteral("立即搜索");
             },
             {{FindingKind::CaptionCut, "edtanniuzi"}}},
-        {"6: a shop address without http", [](SearchBoxSettings &s) { s.edtshop = QStringLiteral("brellum.taobao.com"); },
+        {"6: a shop address without http",
+            [](SearchBoxSettings &s) { s.edtshop = QStringLiteral("brellum.taobao.com"); },
             {{FindingKind::NotAWebAddress, "edtshop"}}},
         {"7: a picture smaller than its box, measured",
             [](SearchBoxSettings &s) { s.edtwenbenbg = pngDataAddress(20, 10); },
@@ -325,7 +325,8 @@ TEST_F(CheckWindow, EachKindOfFindingIsCountedAndListed)
     // A field's caption, with its group where another field has the same one.
     EXPECT_TRUE(findingText(window.get(), findings()[0]).startsWith(QStringLiteral("店铺地址: ")));
     EXPECT_TRUE(findingText(window.get(), findings()[1]).startsWith(QStringLiteral("文字（按钮）: ")));
-    EXPECT_EQ(findingCaption(window.get(), QStringLiteral("edtshoucangbg")), QStringLiteral("自定义背景图（收藏按钮）"));
+    EXPECT_EQ(
+        findingCaption(window.get(), QStringLiteral("edtshoucangbg")), QStringLiteral("自定义背景图（收藏按钮）"));
 }
 
 TEST_F(CheckWindow, TheLineFollowsTheDesignAsItChanges)
@@ -357,10 +358,9 @@ TEST_F(CheckWindow, ChoosingAFindingLeadsToItsFieldOrSelectsTheBox)
     design.edtanniuzi = QStringLiteral("立即搜索");
     design.mmoreci = QStringLiteral("a,b");   // 其他设置
     showDesign(design);
-    ASSERT_EQ(kindsOf(findings()), (Found {{FindingKind::NotAWebAddress, "edtshop"},
-                                       {FindingKind::BoxOutsideArea, "edttop"},
-                                       {FindingKind::CaptionCut, "edtanniuzi"},
-                                       {FindingKind::CommaInHotWord, "mmoreci"}}));
+    ASSERT_EQ(
+        kindsOf(findings()), (Found {{FindingKind::NotAWebAddress, "edtshop"}, {FindingKind::BoxOutsideArea, "edttop"},
+                                 {FindingKind::CaptionCut, "edtanniuzi"}, {FindingKind::CommaInHotWord, "mmoreci"}}));
 
     // By keyboard: the list takes the focus, the arrows move, Enter chooses.
     for (int row : {3, 2, 0}) {
@@ -374,8 +374,8 @@ TEST_F(CheckWindow, ChoosingAFindingLeadsToItsFieldOrSelectsTheBox)
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_FALSE(list->isVisible());
         EXPECT_TRUE(child(key.toLatin1().constData())->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return QApplication::focusWidget() == child(key.toLatin1().constData()); }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == child(key.toLatin1().constData()); }, 2000));
     }
 
     // The box's place: the box is selected on the preview and the arrow keys
@@ -402,9 +402,9 @@ TEST_F(CheckWindow, FixesAreOneUndoableStepEach)
     design.mmoreci = QStringLiteral("双击清空，dress, T-shirt，新品");
     design.mmozidingyi = SearchBoxSettings {}.mmozidingyi + QStringLiteral("<p>新品上市</p>");
     showDesign(design);
-    ASSERT_EQ(kindsOf(findings()), (Found {{FindingKind::SampleText, "mmoreci"},
-                                       {FindingKind::CommaInHotWord, "mmoreci"},
-                                       {FindingKind::SampleText, "mmozidingyi"}}));
+    ASSERT_EQ(
+        kindsOf(findings()), (Found {{FindingKind::SampleText, "mmoreci"}, {FindingKind::CommaInHotWord, "mmoreci"},
+                                 {FindingKind::SampleText, "mmozidingyi"}}));
     struct Fix {
         const char *button;
         const char *key;
@@ -424,9 +424,8 @@ TEST_F(CheckWindow, FixesAreOneUndoableStepEach)
         const int steps = window->history()->count();
         openList();
         auto *button = child<QPushButton>(fix.button);
-        EXPECT_EQ(button->text(), CheckList::fixCaption(*std::find_if(before.begin(), before.end(), [&](auto &f) {
-            return f.kind == fix.kind && f.setting == key;
-        })));
+        EXPECT_EQ(button->text(), CheckList::fixCaption(*std::find_if(before.begin(), before.end(),
+                                      [&](auto &f) { return f.kind == fix.kind && f.setting == key; })));
         button->click();
         settle();
         EXPECT_EQ(window->model().text(key), fix.after);
@@ -468,8 +467,8 @@ TEST_F(CheckWindow, ExtractCountsTheFindingsAndNamesTheFirst)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), composeSearchBoxCode(design));
     EXPECT_EQ(dialogs.events,
         QStringList {QStringLiteral("message:") + done
-            + QStringLiteral("\n\n不过检查发现 2 个问题，店铺不会完全按设计显示。第一个——店铺地址: ") + findings()[0].message
-            + QStringLiteral("\n全部问题见预览下方的“检查”。")});
+                     + QStringLiteral("\n\n不过检查发现 2 个问题，店铺不会完全按设计显示。第一个——店铺地址: ")
+                     + findings()[0].message + QStringLiteral("\n全部问题见预览下方的“检查”。")});
 
     // In the English window.
     window.reset();

@@ -130,9 +130,8 @@ void CheckList::setFindings(const QList<DesignFinding> &findings, const QStringL
 void CheckList::showFixes()
 {
     for (FixButton &fix : m_fixes) {
-        const auto found = std::find_if(m_findings.begin(), m_findings.end(), [&fix](const DesignFinding &f) {
-            return f.kind == fix.finding.kind && f.setting == fix.finding.setting;
-        });
+        const auto found = std::find_if(m_findings.begin(), m_findings.end(),
+            [&fix](const DesignFinding &f) { return f.kind == fix.finding.kind && f.setting == fix.finding.setting; });
         if (found != m_findings.end())
             fix.finding = *found;
         fix.button->setVisible(found != m_findings.end());

@@ -24,8 +24,8 @@ bool isAboutTheBoxsPlace(const DesignFinding &finding)
 
 }   // namespace
 
-CheckView::CheckView(QWidget *window, DesignModel *model, FieldBindings *fields, PreviewPane *preview,
-    QBoxLayout *line, int position)
+CheckView::CheckView(
+    QWidget *window, DesignModel *model, FieldBindings *fields, PreviewPane *preview, QBoxLayout *line, int position)
     : QObject(window), m_window(window), m_model(model), m_fields(fields), m_preview(preview)
 {
     m_check = new LiveDesignCheck(model, this);
