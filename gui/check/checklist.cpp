@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -52,9 +53,9 @@ CheckList::CheckList(QWidget *parent) : QFrame(parent, Qt::Popup)
     m_list->setUniformRowHeights(false);
     m_list->setTextElideMode(Qt::ElideNone);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->header()->setStretchLastSection(true);
+    // The one column is as wide as the list, so that a long message wraps.
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->setFixedWidth(ListWidth);
-    m_list->setMaximumHeight(ListHeight);
     m_heading->setBuddy(m_list);
     // Enter, a double-click and a single click each choose the finding.
     connect(m_list, &QTreeWidget::itemActivated, this, &CheckList::choose);
@@ -116,10 +117,22 @@ void CheckList::setFindings(const QList<DesignFinding> &findings, const QStringL
     const int current = m_list->currentIndex().row();
     m_list->clear();
     m_list->setVisible(!findings.isEmpty());
+    // The view wraps a long message as it paints it, but sizes its rows for
+    // one line: each row is given the height its wrapped text needs.
+    const QStyle *style = m_list->style();
+    const int textWidth = ListWidth - 2 * m_list->frameWidth() - style->pixelMetric(QStyle::PM_ScrollBarExtent)
+                        - 4 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QFontMetrics metrics(m_list->font());
+    int height = 2 * m_list->frameWidth();
     for (qsizetype i = 0; i < findings.size(); ++i) {
         auto *item = new QTreeWidgetItem(m_list, {texts.value(i)});
         item->setToolTip(0, texts.value(i));
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, texts.value(i));
+        const QSize size(textWidth, wrapped.height() + 2 * (style->pixelMetric(QStyle::PM_FocusFrameVMargin) + 1));
+        item->setSizeHint(0, size);
+        height += size.height();
     }
+    m_list->setFixedHeight(std::min(height, ListHeight));
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(std::clamp(current, 0, m_list->topLevelItemCount() - 1)));
     showFixes();
