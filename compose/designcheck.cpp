@@ -18,11 +18,11 @@ constexpr qsizetype NamedAtMost = 3;
 // Longer words are cut in a message, so that one line names several.
 constexpr qsizetype NamedWordLength = 20;
 
-// The hot-word row's height (the composer's hot-word block), and the shop
-// sign's navigation bar: the bottom 30 px of a 150 px sign.
+// The hot-word row's height (the composer's hot-word block).
 constexpr long double HotWordRowHeight = 40;
-constexpr long double ShopSignHeight = 150;
-constexpr long double ShopSignDesignHeight = 120;
+// A shop sign's height, and the navigation bar the shop lays over its bottom.
+constexpr int ShopSignHeight = 150;
+constexpr int NavigationBarHeight = 30;
 
 const QStringList &sampleHotWords()
 {
@@ -168,21 +168,19 @@ void checkBoxPlace(const SearchBoxSettings &s, bool hotWordRow, QList<DesignFind
                 "The search box starts %1 px above the custom area, and the shop cuts that part off. "
                 "Set it to 0 or more.")
                 .arg(pixels(-*top)));
-    // The scene is read by its position, as the extraction reads it: the
-    // first is the shop sign.
-    const bool shopSign = sceneItems().indexOf(s.cbb2) == 0 && *areaHeight == ShopSignHeight;
+    const auto navigationBar = navigationBarOf(s);
     if (bottom > *areaHeight)
         add(edttop, FindingKind::BoxOutsideArea,
             QCoreApplication::translate("DesignCheck",
                 "The search box reaches %1 px below the custom area (%2 px high), and the shop cuts that "
                 "part off. Move it up or make the area taller.")
                 .arg(pixels(bottom - *areaHeight), pixels(*areaHeight)));
-    else if (shopSign && bottom > ShopSignDesignHeight)
+    else if (navigationBar && bottom > navigationBar->top)
         add(edttop, FindingKind::BoxOverNavigationBar,
             QCoreApplication::translate("DesignCheck",
                 "The search box reaches %1 px into the bottom 30 px of the shop sign, where the shop's "
                 "navigation bar covers it. Keep it within the top 120 px.")
-                .arg(pixels(bottom - ShopSignDesignHeight)));
+                .arg(pixels(bottom - navigationBar->top)));
 }
 
 bool hasAddressBreakers(const QString &text)
@@ -359,7 +357,9 @@ QList<DroppedItem> droppedMarkup(QStringView html, qsizetype &count)
     return named;
 }
 
-QList<DesignFinding> scanCustomHtml(const QString &html)
+}   // namespace
+
+QList<DesignFinding> checkCustomHtml(const QString &html)
 {
     QList<DesignFinding> findings;
     const QString mmozidingyi = QStringLiteral("mmozidingyi");
@@ -399,12 +399,32 @@ QList<DesignFinding> scanCustomHtml(const QString &html)
     return findings;
 }
 
-}   // namespace
+std::optional<NavigationBar> navigationBarOf(const SearchBoxSettings &settings)
+{
+    // The scene is read by its position, as the extraction reads it: the
+    // first is the shop sign.
+    if (sceneItems().indexOf(settings.cbb2) != 0 || wholeNumber(settings.edtzdygao) != ShopSignHeight)
+        return std::nullopt;
+    return NavigationBar {ShopSignHeight - NavigationBarHeight, NavigationBarHeight};
+}
+
+QList<DesignFinding> inFieldOrder(QList<DesignFinding> findings)
+{
+    const auto fields = textSettingFields();
+    auto place = [&fields](const DesignFinding &f) {
+        return std::find_if(fields.begin(), fields.end(), [&f](const TextSettingField &field) {
+            return f.setting == QLatin1String(field.name);
+        }) - fields.begin();
+    };
+    std::stable_sort(findings.begin(), findings.end(),
+        [&place](const DesignFinding &a, const DesignFinding &b) { return place(a) < place(b); });
+    return findings;
+}
 
 void DesignCheck::checkAll(const SearchBoxSettings &settings)
 {
     m_hotWords = scanHotWords(settings.mmoreci);
-    m_customHtml = scanCustomHtml(settings.mmozidingyi);
+    m_customHtml = checkCustomHtml(settings.mmozidingyi);
     checkShortFields(settings);
 }
 
@@ -413,7 +433,13 @@ void DesignCheck::fieldChanged(const SearchBoxSettings &settings, QAnyStringView
     if (key == u"mmoreci")
         m_hotWords = scanHotWords(settings.mmoreci);
     else if (key == u"mmozidingyi")
-        m_customHtml = scanCustomHtml(settings.mmozidingyi);
+        m_customHtml = checkCustomHtml(settings.mmozidingyi);
+    checkShortFields(settings);
+}
+
+void DesignCheck::takeCustomHtmlFindings(const SearchBoxSettings &settings, const QList<DesignFinding> &findings)
+{
+    m_customHtml = findings;
     checkShortFields(settings);
 }
 
@@ -426,17 +452,7 @@ void DesignCheck::checkShortFields(const SearchBoxSettings &settings)
     if (hotWordsShown)
         checkHotWords(m_hotWords, findings);
     findings += m_customHtml;
-
-    // In the order of the window's fields.
-    const auto fields = textSettingFields();
-    auto place = [&fields](const DesignFinding &f) {
-        return std::find_if(fields.begin(), fields.end(), [&f](const TextSettingField &field) {
-            return f.setting == QLatin1String(field.name);
-        }) - fields.begin();
-    };
-    std::stable_sort(findings.begin(), findings.end(),
-        [&place](const DesignFinding &a, const DesignFinding &b) { return place(a) < place(b); });
-    m_findings = findings;
+    m_findings = inFieldOrder(findings);
 }
 
 QList<DesignFinding> checkDesign(const SearchBoxSettings &settings)

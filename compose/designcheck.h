@@ -44,6 +44,29 @@ struct DesignFinding {
 // stands: the composer reports that text.
 QList<DesignFinding> checkDesign(const SearchBoxSettings &settings);
 
+// The custom HTML's findings alone: its sample text and the markup the shop
+// drops. Its cost grows with a pasted template (about half a second for
+// 100 MB), so a window runs it away from its own thread; it reads nothing
+// but the text.
+QList<DesignFinding> checkCustomHtml(const QString &html);
+
+// The findings in the order of the window's fields, those of one field in
+// the order given.
+QList<DesignFinding> inFieldOrder(QList<DesignFinding> findings);
+
+// The shop's navigation bar inside a shop sign (店招) 150 px high: it covers
+// the sign's bottom 30 px, so sellers design for the top 120 px. The check
+// warns of a box that reaches into it, and the preview's guide shades it.
+struct NavigationBar {
+    int top;   // from the top of the custom area
+    int height;
+
+    bool operator==(const NavigationBar &) const = default;
+};
+// The bar of a design whose scene is the shop sign and whose custom area is
+// 150 px high; nothing for any other design.
+std::optional<NavigationBar> navigationBarOf(const SearchBoxSettings &settings);
+
 // The same check kept up to date as the design changes, field by field. The
 // two memos can be large, so each is scanned only when it changed itself;
 // every other finding comes from a handful of short fields and is worked out
@@ -55,6 +78,11 @@ public:
     // Checks again after the field with this key changed to its value in
     // `settings`.
     void fieldChanged(const SearchBoxSettings &settings, QAnyStringView key);
+    // Takes the custom HTML's findings that checkCustomHtml() found for the
+    // text `settings` holds, in place of the earlier ones: a window that
+    // scans the custom HTML elsewhere tells fieldChanged() of every other
+    // field and this of the custom HTML.
+    void takeCustomHtmlFindings(const SearchBoxSettings &settings, const QList<DesignFinding> &findings);
 
     const QList<DesignFinding> &findings() const { return m_findings; }
 

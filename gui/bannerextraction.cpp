@@ -31,8 +31,18 @@ QString bannerCopiedMessage(ShopEdition edition, const QString &width, const QSt
         .arg(editionName(edition), width.trimmed(), height.trimmed());
 }
 
+QString withCheckFindings(const QString &message, const QStringList &findings)
+{
+    if (findings.isEmpty())
+        return message;
+    return QCoreApplication::translate("Extraction",
+        "%1\n\n不过检查发现 %n 个问题，店铺不会完全按设计显示。第一个——%2\n全部问题见预览下方的“检查”。", nullptr,
+        int(findings.size()))
+        .arg(message, findings.first());
+}
+
 void extractCode(QWidget *mainWindow, const QString &code, std::optional<ExtractionScene> scene,
-    std::optional<ShopEdition> edition, const QString &width, const QString &height)
+    std::optional<ShopEdition> edition, const QString &width, const QString &height, const QStringList &findings)
 {
     if (code.isEmpty()) {
         showInformation(mainWindow, caption(),
@@ -51,11 +61,14 @@ void extractCode(QWidget *mainWindow, const QString &code, std::optional<Extract
     QGuiApplication::clipboard()->setText(text);
     if (*scene == ExtractionScene::ShopSign) {
         showInformation(mainWindow, caption(),
-            QCoreApplication::translate("Extraction", "代码调试并提取完毕，放置到店铺自定义源码区中吧！"));
+            withCheckFindings(
+                QCoreApplication::translate("Extraction", "代码调试并提取完毕，放置到店铺自定义源码区中吧！"),
+                findings));
         return;
     }
     showInformation(mainWindow, caption(),
-        QCoreApplication::translate(
-            "Extraction", "代码调试完毕，已转化为%1通栏代码（%2 × %3）并复制，放置到店铺自定义源码区中吧！")
-            .arg(editionName(bannerEdition), width.trimmed(), height.trimmed()));
+        withCheckFindings(QCoreApplication::translate("Extraction",
+                              "代码调试完毕，已转化为%1通栏代码（%2 × %3）并复制，放置到店铺自定义源码区中吧！")
+                              .arg(editionName(bannerEdition), width.trimmed(), height.trimmed()),
+            findings));
 }

@@ -3,6 +3,7 @@
 #include "banner/extraction.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,8 +15,14 @@ class QWidget;
 // confirms, naming the banner's edition and size for a custom area. With no
 // scene nothing is copied, and the seller is asked to choose one. Raises the
 // converter's conversion error, leaving the clipboard as it was.
+// The design check's findings, as the window words them, are counted in the
+// confirmation, with the first named: the code is copied all the same.
 void extractCode(QWidget *mainWindow, const QString &code, std::optional<ExtractionScene> scene,
-    std::optional<ShopEdition> edition, const QString &width, const QString &height);
+    std::optional<ShopEdition> edition, const QString &width, const QString &height, const QStringList &findings = {});
+
+// A confirmation of 提取 with the design check's findings counted and the
+// first named; the confirmation alone without findings.
+QString withCheckFindings(const QString &message, const QStringList &findings);
 
 // The edition as the messages name it (专业版, 天猫版, 基础版), in the
 // window's language.

@@ -12,6 +12,7 @@
 #include "gui/addresses.h"
 #include "gui/apptitle.h"
 #include "gui/bannerextraction.h"
+#include "gui/check/checkview.h"
 #include "gui/controls/colourfield.h"
 #include "gui/controls/combocompletion.h"
 #include "gui/controls/controltext.h"
@@ -203,6 +204,7 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
 
     wire();
     setUpStyleGallery();
+    setUpDesignCheck();
     // A database that cannot be opened is reported, and the start page is
     // still loaded: the seller can put search.db in place and choose again.
     guarded(this, [this] { m_presets.open(QDir::currentPath() + QStringLiteral("/search.db")); });
@@ -483,6 +485,7 @@ void Tfrmsearch::previewDesign(PreviewMode mode)
     const SearchBoxCode code = m_composer.compose(m_model->settings());
     m_code = code;
     m_codeRevision = m_model->revision();
+    m_preview->setDesign(m_model->settings());
     if (mode == PreviewMode::Load)
         m_preview->load(code);   // always whole; the live preview may then patch this page
     else
@@ -531,6 +534,7 @@ void Tfrmsearch::showOpenedDesign()
     // below the preview says why, and its own custom area shows without a
     // box, never the box of the design shown before.
     try {
+        m_preview->setDesign(m_model->settings());
         m_preview->load(m_composer.composeCustomArea(m_model->settings()));
         ui->rzpgcntrl2->setCurrentWidget(ui->rztbshtyulan);
     } catch (const AppError &) {
@@ -555,7 +559,8 @@ void Tfrmsearch::extractCodeToClipboard()
         composeAndPreview();
     const SearchBoxSettings &design = m_model->settings();
     extractCode(this, m_code.text(), sceneAt(int(sceneItems().indexOf(design.cbb2))),
-        editionAt(int(shopTypeItems().indexOf(design.cbb1))), design.edtzdykuan, design.edtzdygao);
+        editionAt(int(shopTypeItems().indexOf(design.cbb1))), design.edtzdykuan, design.edtzdygao,
+        m_check->findingTexts());
 }
 
 void Tfrmsearch::loadPreset(const QString &caption)
@@ -673,4 +678,12 @@ void Tfrmsearch::applyStyle(const NamedStyle &style)
     // The design's fields change together and make one step, as a preset's
     // do; the chooser shows the style's name without loading a preset.
     m_model->apply(withStyle(m_model->settings(), style), ChangeOrigin::step(style.name));
+}
+
+void Tfrmsearch::setUpDesignCheck()
+{
+    // The line's button stands between the status text, which keeps the
+    // compose errors, and the zoom.
+    m_check = new CheckView(
+        this, m_model, m_fields, m_preview, ui->pnlyulanLayout, ui->pnlyulanLayout->indexOf(ui->cbbsuofang));
 }

@@ -20,6 +20,7 @@ class ColourSettingsPage;
 class BoxSettingsPage;
 class ExtraSettingsPage;
 }   // namespace Ui
+class CheckView;
 class DesignDocument;
 class DesignHistory;
 class FieldBindings;
@@ -60,6 +61,8 @@ public:
     QString liveStatusText() const;
     // How long the live preview waits after the last change.
     void setLivePreviewDelay(int milliseconds) { m_livePreviewTimer.setInterval(milliseconds); }
+    // The design check: its findings, the line under the preview and its list.
+    CheckView *designCheck() const { return m_check; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -104,6 +107,9 @@ private:
     // Applies a style chosen in the gallery as loading a preset does: one step.
     void applyStyle(const NamedStyle &style);
 
+    // The design check: a line under the preview beside the status text.
+    void setUpDesignCheck();
+
     void wire();
     // The settings tabs' fields come from their own forms; the window's tab
     // order runs through them.
@@ -138,6 +144,7 @@ private:
     DesignDocument *m_document = nullptr;
     FieldBindings *m_fields = nullptr;
     PreviewPane *m_preview = nullptr;   // owned by the preview view
+    CheckView *m_check = nullptr;
 
     SearchBoxComposer m_composer;
     SearchBoxCode m_code;   // the last composed code

@@ -210,8 +210,13 @@ TEST_F(ConverterTool, SaysWhatItDidInTheWindowsLanguage)
     child<QAbstractButton>("btntiqu")->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text,
-        QStringLiteral("The code is composed, converted into a full-width banner for the Tmall edition (1920 × 150) "
-                       "and copied: paste it into the custom code area of your shop!"));
+        QStringLiteral(
+            "The code is composed, converted into a full-width banner for the Tmall edition (1920 × 150) "
+            "and copied: paste it into the custom code area of your shop!\n\n"
+            "But the check found 1 problem: the shop will not show everything as designed. The first — "
+            "Custom code: Still holds the sample text \"双击清空，放置自定义html代码，图片代码……\", which the "
+            "shop shows as page text. Clear it and paste your own code.\n"
+            "See them all under the preview (Check)."));
 
     child<QLineEdit>("edtzdygao")->setText(QStringLiteral("15o"));
     EXPECT_EQ(openConverter()->status(),

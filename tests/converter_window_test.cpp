@@ -275,6 +275,12 @@ protected:
     ScriptedDialogs dialogs;
     WorkDir work;
     const QString Done = QStringLiteral("提示信息:代码调试并提取完毕，放置到店铺自定义源码区中吧！");
+    // The design check's word in each confirmation: the design keeps the
+    // sample custom HTML of a new design.
+    const QString SampleTextNote = QStringLiteral(
+        "\n\n不过检查发现 1 个问题，店铺不会完全按设计显示。第一个——自定义代码: Still holds the sample text "
+        "\"双击清空，放置自定义html代码，图片代码……\", which the shop shows as page text. Clear it and paste your "
+        "own code.\n全部问题见预览下方的“检查”。");
 };
 
 TEST_F(Extraction, NothingComposedYet)
@@ -298,7 +304,13 @@ TEST_F(Extraction, ShopSignCopiesTheCodeUnchanged)
     EXPECT_EQ(window->composedCode(), composeSearchBoxCode(shownDesign(window.get())));
     EXPECT_EQ(clipboardText(), window->composedCode());
     EXPECT_TRUE(clipboardText().endsWith(QStringLiteral("</div>\r\n")));
-    EXPECT_EQ(informations(), QStringList {Done});
+    EXPECT_EQ(informations(),
+        QStringList {
+            Done
+            + QStringLiteral(
+                "\n\n不过检查发现 2 个问题，店铺不会完全按设计显示。第一个——距顶: The search box reaches 32 px "
+                "below the custom area (10 px high), and the shop cuts that part off. Move it up or "
+                "make the area taller.\n全部问题见预览下方的“检查”。")});
 }
 
 TEST_F(Extraction, CustomAreaConvertsForEachEdition)
@@ -314,9 +326,11 @@ TEST_F(Extraction, CustomAreaConvertsForEachEdition)
         extract();
         EXPECT_EQ(clipboardText(), convertToBanner({edition, "950", "150", "130", code, ""})) << index;
         EXPECT_EQ(informations(),
-            QStringList {QStringLiteral(
-                "提示信息:代码调试完毕，已转化为%1通栏代码（950 × 150）并复制，放置到店铺自定义源码区中吧！")
-                             .arg(names[index])})
+            QStringList {
+                QStringLiteral(
+                    "提示信息:代码调试完毕，已转化为%1通栏代码（950 × 150）并复制，放置到店铺自定义源码区中吧！")
+                    .arg(names[index])
+                + SampleTextNote})
             << index;
     }
     EXPECT_TRUE(clipboardText().contains(QStringLiteral("left:-200px")));

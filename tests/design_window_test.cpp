@@ -535,9 +535,16 @@ TEST_F(DesignWindow, ExtractCopiesTheDesignShownNow)
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), tool.out);
     EXPECT_EQ(window->composedCode(), composeSearchBoxCode(b));
     EXPECT_EQ(fileBytes(window->previewPath()), previewPageText(composeSearchBoxCode(b)).toUtf8());
+    // The design keeps the sample custom HTML: the design check says so.
     EXPECT_EQ(dialogs.events,
-        QStringList {QStringLiteral(
-            "message:代码调试完毕，已转化为专业版通栏代码（950 × 150）并复制，放置到店铺自定义源码区中吧！")});
+        QStringList {
+            QStringLiteral(
+                "message:代码调试完毕，已转化为专业版通栏代码（950 × 150）并复制，放置到店铺自定义源码区中吧！")
+            + QStringLiteral(
+                "\n\n不过检查发现 1 个问题，店铺不会完全按设计显示。第一个——自定义代码: Still holds the sample text "
+                "\"双击清空，放置自定义html代码，图片代码……\", which the shop shows as page text. Clear it and paste "
+                "your "
+                "own code.\n全部问题见预览下方的“检查”。")});
 
     // Unchanged since it was composed: the preview is not written again.
     ASSERT_TRUE(QFile::remove(window->previewPath()));

@@ -324,4 +324,49 @@ TEST(DesignCheck, ScansAMemoOnlyWhenItChanged)
     EXPECT_EQ(check.findings().size(), 1);
 }
 
+TEST(DesignCheck, TakesTheCustomHtmlsFindingsFromAScanElsewhere)
+{
+    SearchBoxSettings s = cleanDesign();
+    DesignCheck check;
+    check.checkAll(s);
+    ASSERT_TRUE(check.findings().isEmpty());
+
+    // The window scans the custom HTML off its thread and hands the result
+    // in; every other field is checked as it changes.
+    s.mmozidingyi = QStringLiteral("<div id=\"a\">\r\n<script>x()</script>");
+    s.edtshop = QStringLiteral("brellum.taobao.com");
+    check.fieldChanged(s, u"edtshop");
+    EXPECT_EQ(check.findings().size(), 1);
+    check.takeCustomHtmlFindings(s, checkCustomHtml(s.mmozidingyi));
+    EXPECT_EQ(describe(check.findings()), describe(checkDesign(s)));
+    EXPECT_EQ(check.findings().size(), 2);
+}
+
+TEST(DesignCheck, MarksTheNavigationBarOfA150PxShopSignOnly)
+{
+    struct Case {
+        const char *scene;
+        const char *height;
+        bool bar;
+    };
+    const QString shopSign = sceneItems().at(0);
+    const QString custom = sceneItems().at(1);
+    for (const Case &c : {Case {"sign", "150", true}, Case {"sign", "149", false}, Case {"sign", "300", false},
+             Case {"sign", "1５0", false}, Case {"sign", "", false}, Case {"custom", "150", false},
+             Case {"none", "150", false}}) {
+        SearchBoxSettings s = cleanDesign();
+        s.cbb2 = c.scene == QLatin1String("sign") ? shopSign : c.scene == QLatin1String("custom") ? custom : QString();
+        s.edtzdygao = QString::fromUtf8(c.height);
+        const auto bar = navigationBarOf(s);
+        EXPECT_EQ(bar.has_value(), c.bar) << c.scene << " " << c.height;
+        EXPECT_EQ(bar.value_or(NavigationBar {120, 30}), (NavigationBar {120, 30}));
+        // The check warns of the bar exactly where the guide shades it.
+        s.edttop = QStringLiteral("50");   // the box with its hot-word row ends at 50 + 42 + 40 = 132
+        const QList<DesignFinding> findings = checkDesign(s);
+        const bool warned = std::any_of(findings.begin(), findings.end(),
+            [](const DesignFinding &f) { return f.kind == FindingKind::BoxOverNavigationBar; });
+        EXPECT_EQ(warned, c.bar) << c.scene << " " << c.height;
+    }
+}
+
 }   // namespace

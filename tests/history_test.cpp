@@ -220,7 +220,12 @@ TEST_F(History, EditMenuOffersUndoRedoComposeAndExtractWithTheirKeys)
     settle();
     EXPECT_FALSE(window->composedCode().isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), window->composedCode());
-    EXPECT_EQ(dialogs.events, QStringList {QStringLiteral("message:代码调试并提取完毕，放置到店铺自定义源码区中吧！")});
+    // The design keeps the sample custom HTML: the design check says so.
+    EXPECT_EQ(dialogs.events, QStringList {QStringLiteral(
+                                  "message:代码调试并提取完毕，放置到店铺自定义源码区中吧！\n\n不过检查发现 1 个问题，"
+                                  "店铺不会完全按设计显示。第一个——自定义代码: Still holds the sample text "
+                                  "\"双击清空，放置自定义html代码，图片代码……\", which the shop shows as page text. "
+                                  "Clear it and paste your own code.\n全部问题见预览下方的“检查”。")});
 }
 
 TEST_F(History, SliderHandlesFollowTheNumbersWithoutChangingThem)

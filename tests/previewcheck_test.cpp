@@ -266,6 +266,27 @@ INSTANTIATE_TEST_SUITE_P(Designs, MeasuredFindings,
         return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_")).toStdString();
     });
 
+TEST_F(PreviewCheck, AtAFittedZoomTheSizesAreTheDesignsOwn)
+{
+    // The window fits the preview to its width: a zoom such as 0.83 lays
+    // the copy out a few hundredths of a pixel off, which no message shows.
+    for (const qreal zoom : {0.83, 0.61, 1.27}) {
+        SCOPED_TRACE(zoom);
+        view.setZoomFactor(zoom);
+        SearchBoxSettings design = fittingDesign();
+        design.edtwenbenbg = pngDataAddress(20, 10);
+        design.edtshoucangkuan = QStringLiteral("30");
+        design.edtshoucangzi = QStringLiteral("清仓热卖");
+        show(design);
+        const QList<DesignFinding> &found = measure.findings();
+        ASSERT_EQ(found.size(), 2);
+        EXPECT_EQ(found[0].setting, QStringLiteral("edtshoucangzi"));
+        EXPECT_TRUE(found[0].message.contains(QStringLiteral("its button is 32 px wide")))
+            << found[0].message.toStdString();
+        EXPECT_EQ(found[1], pictureRepeatsFinding(QStringLiteral("edtwenbenbg"), {20, 10}, {200, 40}));
+    }
+}
+
 TEST_F(PreviewCheck, APatchOfTheBoxMeasuresItAgain)
 {
     SearchBoxSettings design = fittingDesign();

@@ -60,6 +60,67 @@
     </message>
 </context>
 <context>
+    <name>CheckList</name>
+    <message>
+        <source>检查结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在预览上显示参考线（不进入代码）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义区的轮廓；150 px 高的店招另标出 120 px 线和底部 30 px 的店铺导航栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除示例热词</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除示例代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在逗号处拆分热词</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有发现问题：店铺会按设计显示这个搜索框。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>店铺不会按设计显示的地方（选一项转到它的设置）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <comment>a field&apos;s caption, then the title of its group</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckView</name>
+    <message>
+        <source>打开检查结果：店铺不会按设计显示的地方</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查：没有问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>检查：%n 个问题</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CodeFileDialog</name>
     <message>
         <source>代码文件 (*.html *.htm *.txt);;所有文件 (*)</source>
@@ -506,6 +567,15 @@
     <message>
         <source>代码调试完毕，已转化为%1通栏代码（%2 × %3）并复制，放置到店铺自定义源码区中吧！</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+
+不过检查发现 %n 个问题，店铺不会完全按设计显示。第一个——%2
+全部问题见预览下方的“检查”。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@
 //
 // The window's object `box` holds the offsets (top, left) as the design has
 // them and their limits (topMaximum, leftMaximum); moveTo(top, left) gives it
-// the new ones. composedOverlay() answers the overlay block's markup of the
+// the new ones, and selectionAsked() selects the box as a click on it does. composedOverlay() answers the overlay block's markup of the
 // page the window last wrote, and overlayChanged(markup) brings the next one.
 //
 // The box moved is the one the composer wrote, found by its place in the page:
@@ -234,11 +234,19 @@
     report(target(offsets.top, offsets.left, step[0] * size, step[1] * size));
   });
 
+  const select = () => {
+    if (box && !selected) {
+      selected = true;
+      restyle();
+    }
+  };
+
   // For the program's own checks: whether the window's offsets and overlay
-  // have come, and whether the page shows the composed box.
+  // have come, whether the page shows the composed box, and whether it is selected.
   window.searchboxBoxDrag = {
     get ready() { return offsets !== null && overlayKnown; },
     get found() { return box !== null; },
+    get selected() { return selected; },
   };
 
   adoptedSheets.set.call(document, [...adoptedSheets.get.call(document), look]);
@@ -253,6 +261,7 @@
       readOffsets();
       bridge.offsetsChanged.connect(readOffsets);
       bridge.overlayChanged.connect(takeOverlay);
+      bridge.selectionAsked.connect(select);
       bridge.composedOverlay(markup => {
         takeOverlay(markup);
         overlayKnown = true;

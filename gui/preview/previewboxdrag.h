@@ -39,6 +39,10 @@ public:
     // box to move.
     void setOverlay(const QString &overlay);
 
+    // Selects the box the page shows, as a click on it does (a finding
+    // about the box's place leads the seller there); nothing without a box.
+    void selectBox() { Q_EMIT selectionAsked(); }
+
     // Called by the script when the seller dropped or nudged the box.
     Q_INVOKABLE void moveTo(int top, int left);
     // Asked by the script: the overlay block's markup of that page, or the
@@ -53,6 +57,8 @@ Q_SIGNALS:
     // The page written has another overlay block (sent to the script at once,
     // ahead of the live preview's patch that shows it).
     void overlayChanged(const QString &overlay);
+    // The window asks the script to select the box.
+    void selectionAsked();
 
 private:
     int m_top = 0;

@@ -2,39 +2,17 @@
 
 #include "gui/preview/previewpatcher.h"
 
-#include "base/errors.h"
-#include "base/integertext.h"
-
 #include <QJsonObject>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
-namespace {
-
-// A shop sign is 150 px high; the shop's navigation bar covers its bottom
-// 30 px, so sellers design for the top 120 px.
-constexpr int ShopSignHeight = 150;
-constexpr int NavigationBarHeight = 30;
-
-bool isShopSignWithNavigationBar(const SearchBoxSettings &settings)
-{
-    // The scene is read by its position, as the extraction reads it: the
-    // first is the shop sign.
-    if (sceneItems().indexOf(settings.cbb2) != 0)
-        return false;
-    try {
-        return textToInt(settings.edtzdygao) == ShopSignHeight;
-    } catch (const ConversionError &) {
-        return false;
-    }
-}
-
-}   // namespace
-
 PreviewGuide::PreviewGuide(QWebEngineView *view, PreviewPatcher *patcher) : QObject(view), m_view(view)
 {
-    connect(patcher, &PreviewPatcher::updated, this, &PreviewGuide::draw);
+    connect(patcher, &PreviewPatcher::updated, this, [this] {
+        m_pageGiven = true;
+        draw();
+    });
 }
 
 void PreviewGuide::setShown(bool shown)
@@ -47,7 +25,7 @@ void PreviewGuide::setShown(bool shown)
 
 void PreviewGuide::setDesign(const SearchBoxSettings &settings)
 {
-    const bool navigationBar = isShopSignWithNavigationBar(settings);
+    const std::optional<NavigationBar> navigationBar = navigationBarOf(settings);
     if (navigationBar == m_navigationBar)
         return;
     m_navigationBar = navigationBar;
@@ -56,12 +34,16 @@ void PreviewGuide::setDesign(const SearchBoxSettings &settings)
 
 void PreviewGuide::draw()
 {
+    // Before the first preview page the view shows the start page, or is
+    // on its way to the preview: nothing to guide, and no script is run
+    // into a page that is about to go.
+    if (!m_pageGiven)
+        return;
     QJsonObject options {{QStringLiteral("shown"), m_shown}};
     if (m_navigationBar)
-        options.insert(
-            QStringLiteral("band"), QJsonObject {{QStringLiteral("top"), ShopSignHeight - NavigationBarHeight},
-                                        {QStringLiteral("height"), NavigationBarHeight},
-                                        {QStringLiteral("label"), tr("店铺导航栏（底部 30 px）")}});
+        options.insert(QStringLiteral("band"), QJsonObject {{QStringLiteral("top"), m_navigationBar->top},
+                                                   {QStringLiteral("height"), m_navigationBar->height},
+                                                   {QStringLiteral("label"), tr("店铺导航栏（底部 30 px）")}});
     else
         options.insert(QStringLiteral("band"), QJsonValue::Null);
     m_view->page()->runJavaScript(

@@ -46,5 +46,6 @@ private:
 
     QWebEngineView *m_view;
     bool m_shown = true;
-    bool m_navigationBar = false;
+    std::optional<NavigationBar> m_navigationBar;
+    bool m_pageGiven = false;   // the patcher has shown a page since the guide was made
 };

@@ -42,12 +42,17 @@ std::optional<QString> pictureSetting(PreviewPart part)
     }
 }
 
-// A size the script gave: a finite number of pixels, 0 or more.
+// A size the script gave: a finite number of pixels, 0 or more, to a tenth
+// of a pixel. The copy is laid out zoomed back from the view's zoom, which
+// leaves a few hundredths of a pixel on a size the design sets whole (a
+// 40 px button measured as 39.98 px at 127 %).
 std::optional<qreal> size(const QVariant &value)
 {
     bool ok = false;
     const qreal number = value.toDouble(&ok);
-    return ok && std::isfinite(number) && number >= 0 ? std::optional(number) : std::nullopt;
+    if (!ok || !std::isfinite(number) || number < 0)
+        return std::nullopt;
+    return std::round(number * 10) / 10;
 }
 
 std::optional<QSizeF> sizeOf(const QVariant &value)

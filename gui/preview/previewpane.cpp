@@ -2,6 +2,8 @@
 
 #include "gui/preview/previewboxdrag.h"
 #include "gui/preview/previewguard.h"
+#include "gui/preview/previewguide.h"
+#include "gui/preview/previewmeasure.h"
 #include "gui/preview/previewpatcher.h"
 
 #include <QChildEvent>
@@ -53,6 +55,21 @@ PreviewBoxDrag *PreviewPane::boxDrag()
     return m_drag;
 }
 
+void PreviewPane::makeCheckParts()
+{
+    if (m_measure)
+        return;
+    // Made before the page they follow is given to the patcher, so that they
+    // measure and draw its first update.
+    m_measure = new PreviewMeasure(m_view, m_patcher);
+    m_guide = new PreviewGuide(m_view, m_patcher);
+    m_guide->setShown(m_guideShown);
+    if (m_design)
+        m_guide->setDesign(*m_design);
+    m_design.reset();
+    connect(m_measure, &PreviewMeasure::measured, this, &PreviewPane::measured);
+}
+
 QString PreviewPane::claimPagePath()
 {
     // The first page claims the window's own file name; it is written whole later.
@@ -63,6 +80,7 @@ QString PreviewPane::claimPagePath()
 
 void PreviewPane::load(const SearchBoxCode &code)
 {
+    makeCheckParts();
     boxDrag()->setOverlay(code.overlay);
     const QString path = claimPagePath();
     const quint64 page = m_writer.writeNow(path, code);
@@ -71,6 +89,7 @@ void PreviewPane::load(const SearchBoxCode &code)
 
 void PreviewPane::show(const SearchBoxCode &code, bool writeNow)
 {
+    makeCheckParts();
     boxDrag()->setOverlay(code.overlay);
     const QString path = claimPagePath();
     const quint64 page = writeNow ? m_writer.writeNow(path, code) : m_writer.writeLater(path, code);
@@ -103,6 +122,44 @@ void PreviewPane::setZoomMode(PreviewZoom::Mode mode)
 void PreviewPane::setAreaWidth(int width)
 {
     m_zoom->setAreaWidth(width);
+}
+
+void PreviewPane::setDesign(const SearchBoxSettings &settings)
+{
+    if (m_guide)
+        m_guide->setDesign(settings);
+    else
+        m_design = settings;
+}
+
+void PreviewPane::setGuideShown(bool shown)
+{
+    m_guideShown = shown;
+    if (m_guide)
+        m_guide->setShown(shown);
+}
+
+QList<DesignFinding> PreviewPane::measuredFindings() const
+{
+    return m_measure ? m_measure->findings() : QList<DesignFinding>();
+}
+
+bool PreviewPane::isMeasuring() const
+{
+    return m_measure && m_measure->isMeasuring();
+}
+
+bool PreviewPane::showPlace(const DesignFinding &finding)
+{
+    return m_guide && m_guide->showPlace(finding);
+}
+
+bool PreviewPane::selectBox()
+{
+    if (!m_measure || !m_drag || m_drag->composedOverlay().isEmpty())
+        return false;
+    m_drag->selectBox();
+    return true;
 }
 
 void PreviewPane::watchInput(QObject *widget)

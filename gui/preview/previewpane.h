@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/composer.h"
+#include "compose/designcheck.h"
 #include "compose/previewpagewriter.h"
 #include "gui/preview/previewzoom.h"
 
@@ -8,8 +9,12 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <optional>
+
 class PreviewBoxDrag;
 class PreviewGuard;
+class PreviewGuide;
+class PreviewMeasure;
 class PreviewPatcher;
 class QWebEngineView;
 
@@ -18,7 +23,9 @@ class QWebEngineView;
 // view its page and settings), then the patcher and the zoom; the box drag,
 // with its script world and web channel, is made once the start page has
 // loaded, or with the first preview page if that comes first, so that the
-// start page shows without it.
+// start page shows without it. The design check's parts, the measure of the
+// box and the guide, come with the first preview page (the start page has
+// nothing to measure or guide), and their findings are passed on.
 //
 // load() shows a code whole (调试): its page is written now and loaded.
 // show() shows it as the live preview does: a change of the box is patched
@@ -57,18 +64,39 @@ public:
     // The custom area's width; 0 or less fits nothing.
     void setAreaWidth(int width);
 
+    // The design the next page shows, for the guide: its scene and its
+    // area's height decide whether the shop sign's navigation bar is marked.
+    void setDesign(const SearchBoxSettings &settings);
+    // The guide over the preview, shown unless switched off.
+    void setGuideShown(bool shown);
+    bool isGuideShown() const { return m_guideShown; }
+    // The findings the last measurement of the box shown found.
+    QList<DesignFinding> measuredFindings() const;
+    // A measurement runs, or its pictures are still loading.
+    bool isMeasuring() const;
+    // Outlines a finding's part of the preview for a moment; false for a
+    // finding without a place there, or before the first preview page.
+    bool showPlace(const DesignFinding &finding);
+    // Selects the box as a click on it does, so that the arrow keys move it
+    // once the view has the focus; false when the page given last has no box.
+    bool selectBox();
+
 Q_SIGNALS:
     // The seller dropped or nudged the box: its new offsets, within their limits.
     void moved(int top, int left, PreviewPane::Move how);
     // The view shows a page given: patched in place, or loaded.
     void updated(bool patched);
     void writeFailed(const QString &message);
+    // The box shown was measured: the design check's findings that need
+    // the laid-out box, in place of the earlier ones.
+    void measured(const QList<DesignFinding> &findings);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     PreviewBoxDrag *boxDrag();
+    void makeCheckParts();
     QString claimPagePath();
     void watchInput(QObject *widget);
 
@@ -78,6 +106,10 @@ private:
     PreviewPatcher *m_patcher;
     PreviewZoom *m_zoom;
     PreviewBoxDrag *m_drag = nullptr;
+    PreviewMeasure *m_measure = nullptr;   // the check's parts, with the first preview page
+    PreviewGuide *m_guide = nullptr;
+    bool m_guideShown = true;
+    std::optional<SearchBoxSettings> m_design;   // for the guide, until it is made
     PreviewPageWriter m_writer;
     struct Offsets {
         int top = 0, left = 0, topMaximum = 0, leftMaximum = 0;
