@@ -260,6 +260,8 @@ TEST_F(DesignWindow, OpeningShowsTheDesignAsItIs)
     EXPECT_EQ(shownDesign(window.get()), design);
     EXPECT_FALSE(child<QAbstractButton>("rb1")->isChecked());
     EXPECT_FALSE(child<QAbstractButton>("rb2")->isChecked());
+    // A long text shows its start, as at start-up: the address, not its tail.
+    EXPECT_EQ(child<QLineEdit>("edtshop")->cursorPosition(), 0);
 
     // Both radio buttons: the hot words go above, as the composer reads them.
     // Lone line breaks in a memo: shown with the window's CR LF, same code.

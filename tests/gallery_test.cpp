@@ -183,6 +183,11 @@ TEST_F(Gallery, ShipsEightDistinctPicturesAndKeepsThemForTheNextGallery)
     for (int i = 0; i < pictures.size(); ++i)
         EXPECT_EQ(gallery->pictureOf(shippedNames()[i]), pictures[i]) << i;
     EXPECT_EQ(gallery->picturesDrawn(), 0);
+    // The chosen tile shows the style in its own colours, not tinted with the
+    // selection's.
+    const QIcon tile = list()->item(0)->icon();
+    EXPECT_EQ(tile.pixmap(list()->iconSize(), QIcon::Selected).toImage(),
+        tile.pixmap(list()->iconSize(), QIcon::Normal).toImage());
 
     // Another size of the design draws its own pictures; a style that cannot
     // be composed (a size that is no number) shows its name alone.

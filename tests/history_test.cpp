@@ -45,7 +45,9 @@ protected:
     QLineEdit *field(const char *name) const { return child<QLineEdit>(name); }
     void typeInto(const char *name, const QString &keys)
     {
+        // As a seller does: a click after the field's text, then the keys.
         field(name)->setFocus();
+        field(name)->end(false);
         QTest::keyClicks(field(name), keys);
         settle();
     }

@@ -142,6 +142,9 @@ void FieldBindings::bindText(const QString &key, QWidget *control)
             [this, key](const QString &text) { controlChanged(key, storedValue(key, text)); });
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setMaxLength(std::numeric_limits<int>::max());
+        // A field too narrow for its text shows the text's start: the shop's
+        // address, a picture's file name, not the tail of a long data URI.
+        edit->setCursorPosition(0);
         connect(edit, &QLineEdit::textChanged, this, [this, key](const QString &text) { controlChanged(key, text); });
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
         connect(memo, &QPlainTextEdit::textChanged, this, [this, key, memo] {
@@ -212,8 +215,11 @@ void FieldBindings::showField(const QString &key)
             if (!sameText(storedValue(key, combo->currentText()), text))
                 combo->setEditText(displayName(text));
         } else if (auto *edit = qobject_cast<QLineEdit *>(field)) {
-            if (!sameText(edit->text(), text))
+            if (!sameText(edit->text(), text)) {
                 edit->setText(text);
+                if (!edit->hasFocus())
+                    edit->setCursorPosition(0);
+            }
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(field)) {
             const auto shown = m_memoTexts.constFind(key);
             if (shown == m_memoTexts.cend()) {

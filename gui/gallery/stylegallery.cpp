@@ -197,7 +197,13 @@ void StyleGallery::decorate(QListWidgetItem *item, const Entry &entry) const
     const bool drawing = !entry.key.isEmpty() && picture.isNull() && !m_failed.contains(entry.key);
     const QString note = drawing ? galleryText(QT_TRANSLATE_NOOP("StyleGallery", "正在绘制…"))
                                  : galleryText(QT_TRANSLATE_NOOP("StyleGallery", "没有图片"));
-    item->setIcon(QIcon(tilePicture(picture, note, devicePixelRatioF())));
+    // The chosen tile shows the style in its own colours: the list's
+    // selection is its name's highlight, not a tint over the picture.
+    QIcon icon;
+    const QPixmap tile = tilePicture(picture, note, devicePixelRatioF());
+    icon.addPixmap(tile, QIcon::Normal);
+    icon.addPixmap(tile, QIcon::Selected);
+    item->setIcon(icon);
     const QString kind = entry.own ? galleryText(QT_TRANSLATE_NOOP("StyleGallery", "我的样式"))
                                    : galleryText(QT_TRANSLATE_NOOP("StyleGallery", "自带样式"));
     item->setToolTip(QStringLiteral("%1\n%2").arg(shownName(entry), kind));
