@@ -23,6 +23,7 @@
 #include "gui/design/designhistory.h"
 #include "gui/design/fieldbindings.h"
 #include "gui/dialogs.h"
+#include "gui/windowmemory.h"
 #include "gui/windowplacement.h"
 #include "gui/wiring.h"
 #include "presets/presetstyle.h"
@@ -389,8 +390,29 @@ void Tfrmsearch::showEvent(QShowEvent *event)
     if (!m_placed) {
         m_placed = true;
         placeOnScreen();
+        restoreHowItWasLeft();
     }
     QMainWindow::showEvent(event);
+}
+
+void Tfrmsearch::restoreHowItWasLeft()
+{
+    const WindowMemory memory = rememberedWindow();
+    placeAsRemembered(this, memory);
+    ui->cbbsuofang->setCurrentIndex(memory.actualSize ? 1 : 0);
+    // The switch only: the start page stays until the design changes.
+    const QSignalBlocker menuEntry(ui->N15);
+    const QSignalBlocker checkBox(ui->chkshishi);
+    ui->N15->setChecked(memory.livePreview);
+    ui->chkshishi->setChecked(memory.livePreview);
+}
+
+void Tfrmsearch::rememberHowItIsLeft() const
+{
+    WindowMemory memory = geometryOf(this);
+    memory.livePreview = ui->N15->isChecked();
+    memory.actualSize = ui->cbbsuofang->currentIndex() == 1;
+    rememberWindow(memory);
 }
 
 void Tfrmsearch::designChanged(const QList<FieldChange> &changes)
@@ -444,10 +466,9 @@ QUndoStack *Tfrmsearch::history()
     return m_history->stack();
 }
 
-void Tfrmsearch::showUnsavedDesign(const SearchBoxSettings &design)
+void Tfrmsearch::showRecoveredDesign(RecoveredDesign recovered)
 {
-    m_model->apply(design, ChangeOrigin::open());
-    m_model->markUnsaved();
+    m_document->takeRecovered(std::move(recovered));
 }
 
 void Tfrmsearch::openDesign(const QString &path)
@@ -485,6 +506,7 @@ void Tfrmsearch::closeEvent(QCloseEvent *event)
     m_livePreviewTimer.stop();   // no refresh may write the page again after it is deleted
     // The window's own preview file only; nothing is said when it is missing.
     guarded(this, [this] { m_preview->removePage(); });
+    rememberHowItIsLeft();
     event->accept();
 }
 

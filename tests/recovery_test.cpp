@@ -6,6 +6,7 @@
 #include "compose/recoverykeeper.h"
 #include "compose/settingsjson.h"
 #include "tests/support/files.h"
+#include "tests/support/heldlock.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/recoveryholder.h"
 
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,18 +32,6 @@ SearchBoxSettings designWithTop(const QString &top)
     design.edtzdykuan = QStringLiteral("1920");
     design.edttop = top;
     return design;
-}
-
-// Whether a running program (this one, a child) holds the file's lock.
-bool lockIsHeld(const QString &file)
-{
-    QLockFile lock(LockedFile::lockPath(file));
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(0)) {
-        lock.unlock();
-        return false;
-    }
-    return true;
 }
 
 class Recovery : public ::testing::Test {
