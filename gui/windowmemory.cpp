@@ -62,10 +62,15 @@ bool isOnAScreen(const QRect &frame, const QList<QRect> &screens)
     });
 }
 
+QSize rememberedSizeWithin(const QSize &remembered, const QSize &room, const QSize &startSize)
+{
+    return remembered.boundedTo(room.expandedTo(startSize));
+}
+
 void placeAsRemembered(QWidget *window, const WindowMemory &memory)
 {
     if (memory.size)
-        window->resize(memory.size->boundedTo(roomOnScreen(window)));
+        window->resize(rememberedSizeWithin(*memory.size, roomOnScreen(window), window->size()));
     if (memory.place) {
         QList<QRect> screens;
         for (const QScreen *screen : QGuiApplication::screens())

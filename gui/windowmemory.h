@@ -27,9 +27,14 @@ void rememberWindow(const WindowMemory &memory);
 // of its title bar lies in the free area of one of the screens.
 bool isOnAScreen(const QRect &frame, const QList<QRect> &screens);
 
-// Sizes and places a top-level window as remembered: the size at most the
-// room on its screen, the place where it is on a screen today (else the
-// window stays where it stands), and maximized again.
+// The size a window takes up again: the remembered one, at most the room on
+// its screen, or the size it starts with where that is larger.
+QSize rememberedSizeWithin(const QSize &remembered, const QSize &room, const QSize &startSize);
+
+// Sizes and places a top-level window, sized and placed as it starts, as
+// remembered: the size as rememberedSizeWithin gives it, the place where it
+// is on a screen today (else the window stays where it stands), and
+// maximized again.
 void placeAsRemembered(QWidget *window, const WindowMemory &memory);
 
 // The window's place, size and whether it is maximized; a maximized window
