@@ -15,13 +15,16 @@
 //   to show. Where the browser cannot show the page at all (its renderer
 //   runs out of memory on 100 MB here), preview_shows is 0 and each
 //   keystroke waits three seconds instead. A row for the default design gives
-//   the baseline.
-// Every figure runs until the event loop has nothing left to do. The 100 MB
-// rows give their ratio to the 10 MB row of the same step (goal: at most 12,
-// the work growing with the size of the design and not faster); the shop
-// address's rows give their ratio to the default design's (goal at 100 MB: at
-// most 2, a keystroke costing what it changes).
+//   the baseline;
+// - typing while the copy is written: one character typed at the end of the
+//   custom HTML while the window's recovery copy of the whole design, started
+//   by the keystroke before, is made and written on the keeper's thread,
+//   against the same keystroke with no copy made or under way; the two
+//   alternate in each iteration. ratio is the one to the other (goal at
+//   100 MB: at most 1.1, the copy made off the window's thread); copy_ms is
+//   the time from the keystroke until its copy was on the disk.
 #include "compose/designfile.h"
+#include "compose/recoverykeeper.h"
 #include "bench/support/quietdialogs.h"
 #include "gui/preview/previewpane.h"
 #include "gui/tfrmsearch.h"
@@ -248,6 +251,57 @@ void BM_ShopAddressKeystroke(benchmark::State &state)
     f.turnLivePreview(false);
 }
 
+// One character typed in the custom HTML while the recovery copy of the whole
+// design, started by the keystroke before, is made and written on the
+// keeper's thread, against the same keystroke with no copy made or under way
+// (the keeper's delay longer than the run). The two alternate in each
+// iteration, so that the load of a shared machine falls on both alike.
+void BM_TypeWhileTheCopyIsWritten(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    f.turnLivePreview(false);
+    f.window->openDesign(f.design(state.range(0)));
+    settle();
+    RecoveryKeeper *keeper = f.window->findChild<RecoveryKeeper *>();
+    bool copied = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(keeper, &RecoveryKeeper::copyWritten, keeper, [&](const QString &) { copied = true; });
+    double withCopy = 0, withoutCopy = 0, untilCopied = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        keeper->setDelays(0, 0);
+        f.typeAtTheEnd();   // its copy starts at once
+        settle();
+        clock.start();
+        f.typeAtTheEnd();
+        settle();
+        const double on = clock.nsecsElapsed() / 1e9;
+        copied = false;
+        if (!QTest::qWaitFor([&] { return copied; }, 120000)) {
+            state.SkipWithError("the copy was not written");
+            break;
+        }
+        untilCopied += clock.nsecsElapsed() / 1e9;
+
+        keeper->setDelays(3'600'000, 3'600'000);
+        clock.start();
+        f.typeAtTheEnd();
+        settle();
+        const double off = clock.nsecsElapsed() / 1e9;
+        state.SetIterationTime(on);
+        withCopy += on;
+        withoutCopy += off;
+    }
+    QObject::disconnect(watch);
+    keeper->setDelays(3000, 5000);
+    keeper->removeCopy();
+    const double n = double(state.iterations());
+    state.counters["with_copy_ms"] = withCopy * 1000 / n;
+    state.counters["without_copy_ms"] = withoutCopy * 1000 / n;
+    state.counters["ratio"] = withCopy / withoutCopy;
+    state.counters["copy_ms"] = untilCopied * 1000 / n;
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->ArgName("custom_html_bytes")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -264,6 +318,13 @@ BENCHMARK(BM_ShopAddressKeystroke)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->Arg(0)
+    ->Arg(Fixture::SmallDesign)
+    ->Arg(10 * Fixture::SmallDesign);
+BENCHMARK(BM_TypeWhileTheCopyIsWritten)
+    ->ArgName("custom_html_bytes")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8)
     ->Arg(Fixture::SmallDesign)
     ->Arg(10 * Fixture::SmallDesign);
 
