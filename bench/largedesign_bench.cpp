@@ -16,13 +16,14 @@
 //   runs out of memory on 100 MB here), preview_shows is 0 and each
 //   keystroke waits three seconds instead. A row for the default design gives
 //   the baseline;
-// - typing while the copy is written: one character typed at the end of the
-//   custom HTML while the window's recovery copy of the whole design, started
-//   by the keystroke before, is made and written on the keeper's thread,
-//   against the same keystroke with no copy made or under way; the two
-//   alternate in each iteration. ratio is the one to the other (goal at
-//   100 MB: at most 1.1, the copy made off the window's thread); copy_ms is
-//   the time from the keystroke until its copy was on the disk.
+// - typing while the copy is written: characters typed at the end of the
+//   custom HTML, three in a row, with the window's recovery copy of the
+//   whole design made and written on the keeper's thread after each (a copy
+//   always under way), against three with no copy made; the two alternate in
+//   each iteration. ratio is the one's mean keystroke over the other's (goal
+//   at 100 MB: at most 1.1, the copy made off the window's thread and giving
+//   way to it); copy_after_ms is the time from the last keystroke until its
+//   copy was on the disk.
 #include "compose/designfile.h"
 #include "compose/recoverykeeper.h"
 #include "bench/support/quietdialogs.h"
@@ -47,6 +48,7 @@
 
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -251,13 +253,17 @@ void BM_ShopAddressKeystroke(benchmark::State &state)
     f.turnLivePreview(false);
 }
 
-// One character typed in the custom HTML while the recovery copy of the whole
-// design, started by the keystroke before, is made and written on the
-// keeper's thread, against the same keystroke with no copy made or under way
-// (the keeper's delay longer than the run). The two alternate in each
-// iteration, so that the load of a shared machine falls on both alike.
+// Characters typed in the custom HTML, a few in a row, with the recovery copy
+// of the whole design made and written on the keeper's thread after each (its
+// delays set to zero, so that a copy is always under way), against as many
+// with no copy made (the keeper's delay longer than the run). The two
+// alternate in each iteration, so that the load of a shared machine falls on
+// both alike; between them the last copy is waited for and the system's
+// buffers written out, so that no copy's work falls on the keystrokes
+// without one.
 void BM_TypeWhileTheCopyIsWritten(benchmark::State &state)
 {
+    constexpr int InARow = 3;
     Fixture &f = fixture();
     f.turnLivePreview(false);
     f.window->openDesign(f.design(state.range(0)));
@@ -266,28 +272,37 @@ void BM_TypeWhileTheCopyIsWritten(benchmark::State &state)
     bool copied = false;
     const QMetaObject::Connection watch =
         QObject::connect(keeper, &RecoveryKeeper::copyWritten, keeper, [&](const QString &) { copied = true; });
-    double withCopy = 0, withoutCopy = 0, untilCopied = 0;
-    QElapsedTimer clock;
-    for (auto _ : state) {
-        keeper->setDelays(0, 0);
-        f.typeAtTheEnd();   // its copy starts at once
-        settle();
-        clock.start();
+    // The first keystroke after a pause is not counted: it finds the
+    // machine's caches as the pause left them, not as typing does.
+    const auto typeInARow = [&] {
         f.typeAtTheEnd();
         settle();
-        const double on = clock.nsecsElapsed() / 1e9;
+        double total = 0;
+        QElapsedTimer clock;
+        for (int i = 0; i < InARow; ++i) {
+            clock.start();
+            f.typeAtTheEnd();
+            settle();
+            total += clock.nsecsElapsed() / 1e9;
+        }
+        return total / InARow;
+    };
+    double withCopy = 0, withoutCopy = 0, untilCopied = 0;
+    for (auto _ : state) {
+        keeper->setDelays(0, 0);
         copied = false;
+        const double on = typeInARow();
+        QElapsedTimer sinceLast;
+        sinceLast.start();
         if (!QTest::qWaitFor([&] { return copied; }, 120000)) {
             state.SkipWithError("the copy was not written");
             break;
         }
-        untilCopied += clock.nsecsElapsed() / 1e9;
+        untilCopied += sinceLast.nsecsElapsed() / 1e9;
+        ::sync();
 
         keeper->setDelays(3'600'000, 3'600'000);
-        clock.start();
-        f.typeAtTheEnd();
-        settle();
-        const double off = clock.nsecsElapsed() / 1e9;
+        const double off = typeInARow();
         state.SetIterationTime(on);
         withCopy += on;
         withoutCopy += off;
@@ -299,7 +314,7 @@ void BM_TypeWhileTheCopyIsWritten(benchmark::State &state)
     state.counters["with_copy_ms"] = withCopy * 1000 / n;
     state.counters["without_copy_ms"] = withoutCopy * 1000 / n;
     state.counters["ratio"] = withCopy / withoutCopy;
-    state.counters["copy_ms"] = untilCopied * 1000 / n;
+    state.counters["copy_after_ms"] = untilCopied * 1000 / n;
 }
 
 void sizes(benchmark::internal::Benchmark *b)
@@ -324,7 +339,7 @@ BENCHMARK(BM_TypeWhileTheCopyIsWritten)
     ->ArgName("custom_html_bytes")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(8)
+    ->Iterations(6)
     ->Arg(Fixture::SmallDesign)
     ->Arg(10 * Fixture::SmallDesign);
 
