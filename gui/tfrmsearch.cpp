@@ -9,6 +9,7 @@
 #include "base/integertext.h"
 #include "compose/htmlcolor.h"
 #include "compose/offsetslider.h"
+#include "compose/recoverykeeper.h"
 #include "gui/addresses.h"
 #include "gui/apptitle.h"
 #include "gui/bannerextraction.h"
@@ -328,6 +329,11 @@ void Tfrmsearch::wire()
     });
     connect(&m_livePreviewTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { refreshLivePreview(); }); });
     connect(m_preview, &PreviewPane::writeFailed, this,
+        [this](const QString &message) { showLiveStatus(withFullStop(message)); });
+    // A recovery copy that cannot be written (a full disk, say) is said where
+    // the seller sees it: the design is then not safe from a crash. The keeper
+    // tries again with the next change.
+    connect(m_document->recovery(), &RecoveryKeeper::writeFailed, this,
         [this](const QString &message) { showLiveStatus(withFullStop(message)); });
 
     // 撤销 and 重做, from anywhere in the window, also while an edit field has

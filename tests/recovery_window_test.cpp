@@ -173,6 +173,23 @@ TEST_F(WindowCopy, GoesOnceTheDesignIsSavedOrDiscarded)
     }
 }
 
+// A copy that cannot be written is said on the window's status line, and the
+// next change tries again: here once the place of the copies is free.
+TEST_F(WindowCopy, CopyThatCannotBeWrittenIsSaidAndTriedAgain)
+{
+    putFile(recoveryFolder(), "a file where the copies' folder belongs");
+    QSignalSpy failed(keeperOf(window.get()), &RecoveryKeeper::writeFailed);
+    child<QLineEdit>("edtanniuzi")->insert(QStringLiteral("x"));
+    ASSERT_TRUE(failed.wait(10000));
+    EXPECT_TRUE(window->liveStatusText().startsWith(QStringLiteral("Cannot create file \"%1/").arg(recoveryFolder())))
+        << window->liveStatusText().toStdString();
+    EXPECT_TRUE(window->isWindowModified());
+
+    ASSERT_TRUE(QFile::remove(recoveryFolder()));
+    const QString copy = typeAndWaitForCopy(QStringLiteral("y"));
+    EXPECT_EQ(readRecoveryCopy(copy).design.edtanniuzi, SearchBoxSettings {}.edtanniuzi + QStringLiteral("xy"));
+}
+
 // An opened design, closed unchanged, never had a copy; nor has a design
 // read from its file while the one before waited for its copy.
 TEST_F(WindowCopy, NoCopyForAnUnchangedDesign)
