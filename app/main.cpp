@@ -3,6 +3,7 @@
 #include "gui/apptitle.h"
 #include "gui/qttranslations.h"
 #include "gui/recoveryatstart.h"
+#include "gui/startwindows.h"
 #include "gui/tfrmsearch.h"
 
 #include <QApplication>
@@ -25,30 +26,13 @@ int main(int argc, char *argv[])
     // before the first window opens.
     std::vector<RecoveredDesign> recovered = recoverAtStart();
     Tfrmsearch window;
-    // "SearchBox FILE" starts with that design; a bad file is reported and
-    // the window starts with the defaults.
-    const QStringList args = app.arguments();
-    if (args.size() > 1)
-        guarded(&window, [&] { window.openDesign(args.at(1)); });
-    window.show();
-    // Each recovered design in a window of its own, shown as changed; the
-    // first takes the main window when no file was given. Their copies stay
-    // claimed while the program runs and go when it ends, when each window
-    // has asked 保存 / 不保存 about its design.
-    std::vector<LockedFile> recoveredCopies;
-    for (RecoveredDesign &design : recovered) {
-        Tfrmsearch *shown = &window;
-        if (args.size() > 1 || !recoveredCopies.empty()) {
-            shown = new Tfrmsearch;
-            shown->setAttribute(Qt::WA_DeleteOnClose);
-            shown->show();
-        }
-        shown->showUnsavedDesign(design.copy.design);
-        recoveredCopies.push_back(std::move(design.claim));
-    }
+    // The design named on the command line, and each recovered design in a
+    // window of its own, marked changed, its recovery copy kept by its window.
+    showStartWindows(window, app.arguments(), std::move(recovered));
     quitAfterStartPageIfAsked(&window);
     const int status = app.exec();
-    for (LockedFile &copy : recoveredCopies)
-        copy.remove();
+    // A window of a recovered design deletes itself once closed, the last one
+    // closed only once its deletion is handled: here, after the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
 }

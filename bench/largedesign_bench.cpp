@@ -15,13 +15,17 @@
 //   to show. Where the browser cannot show the page at all (its renderer
 //   runs out of memory on 100 MB here), preview_shows is 0 and each
 //   keystroke waits three seconds instead. A row for the default design gives
-//   the baseline.
-// Every figure runs until the event loop has nothing left to do. The 100 MB
-// rows give their ratio to the 10 MB row of the same step (goal: at most 12,
-// the work growing with the size of the design and not faster); the shop
-// address's rows give their ratio to the default design's (goal at 100 MB: at
-// most 2, a keystroke costing what it changes).
+//   the baseline;
+// - typing while the copy is written: characters typed at the end of the
+//   custom HTML, three in a row, with the window's recovery copy of the
+//   whole design made and written on the keeper's thread after each (a copy
+//   always under way), against three with no copy made; the two alternate in
+//   each iteration. ratio is the one's mean keystroke over the other's (goal
+//   at 100 MB: at most 1.1, the copy made off the window's thread and giving
+//   way to it); copy_after_ms is the time from the last keystroke until its
+//   copy was on the disk.
 #include "compose/designfile.h"
+#include "compose/recoverykeeper.h"
 #include "bench/support/quietdialogs.h"
 #include "gui/preview/previewpane.h"
 #include "gui/tfrmsearch.h"
@@ -44,6 +48,7 @@
 
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -248,6 +253,70 @@ void BM_ShopAddressKeystroke(benchmark::State &state)
     f.turnLivePreview(false);
 }
 
+// Characters typed in the custom HTML, a few in a row, with the recovery copy
+// of the whole design made and written on the keeper's thread after each (its
+// delays set to zero, so that a copy is always under way), against as many
+// with no copy made (the keeper's delay longer than the run). The two
+// alternate in each iteration, so that the load of a shared machine falls on
+// both alike; between them the last copy is waited for and the system's
+// buffers written out, so that no copy's work falls on the keystrokes
+// without one.
+void BM_TypeWhileTheCopyIsWritten(benchmark::State &state)
+{
+    constexpr int InARow = 3;
+    Fixture &f = fixture();
+    f.turnLivePreview(false);
+    f.window->openDesign(f.design(state.range(0)));
+    settle();
+    RecoveryKeeper *keeper = f.window->findChild<RecoveryKeeper *>();
+    bool copied = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(keeper, &RecoveryKeeper::copyWritten, keeper, [&](const QString &) { copied = true; });
+    // The first keystroke after a pause is not counted: it finds the
+    // machine's caches as the pause left them, not as typing does.
+    const auto typeInARow = [&] {
+        f.typeAtTheEnd();
+        settle();
+        double total = 0;
+        QElapsedTimer clock;
+        for (int i = 0; i < InARow; ++i) {
+            clock.start();
+            f.typeAtTheEnd();
+            settle();
+            total += clock.nsecsElapsed() / 1e9;
+        }
+        return total / InARow;
+    };
+    double withCopy = 0, withoutCopy = 0, untilCopied = 0;
+    for (auto _ : state) {
+        keeper->setDelays(0, 0);
+        copied = false;
+        const double on = typeInARow();
+        QElapsedTimer sinceLast;
+        sinceLast.start();
+        if (!QTest::qWaitFor([&] { return copied; }, 120000)) {
+            state.SkipWithError("the copy was not written");
+            break;
+        }
+        untilCopied += sinceLast.nsecsElapsed() / 1e9;
+        ::sync();
+
+        keeper->setDelays(3'600'000, 3'600'000);
+        const double off = typeInARow();
+        state.SetIterationTime(on);
+        withCopy += on;
+        withoutCopy += off;
+    }
+    QObject::disconnect(watch);
+    keeper->setDelays(3000, 5000);
+    keeper->removeCopy();
+    const double n = double(state.iterations());
+    state.counters["with_copy_ms"] = withCopy * 1000 / n;
+    state.counters["without_copy_ms"] = withoutCopy * 1000 / n;
+    state.counters["ratio"] = withCopy / withoutCopy;
+    state.counters["copy_after_ms"] = untilCopied * 1000 / n;
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->ArgName("custom_html_bytes")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -264,6 +333,13 @@ BENCHMARK(BM_ShopAddressKeystroke)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->Arg(0)
+    ->Arg(Fixture::SmallDesign)
+    ->Arg(10 * Fixture::SmallDesign);
+BENCHMARK(BM_TypeWhileTheCopyIsWritten)
+    ->ArgName("custom_html_bytes")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6)
     ->Arg(Fixture::SmallDesign)
     ->Arg(10 * Fixture::SmallDesign);
 

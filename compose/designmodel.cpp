@@ -174,12 +174,12 @@ void DesignModel::markSaved(const QString &path)
         Q_EMIT modifiedChanged(false);
 }
 
-void DesignModel::markUnsaved()
+void DesignModel::markUnsaved(const QString &path)
 {
     const bool wasModified = isModified();
     m_unsaved = true;
-    if (!m_path.isEmpty()) {
-        m_path.clear();
+    if (path != m_path) {
+        m_path = path;
         Q_EMIT pathChanged(m_path);
     }
     if (!wasModified)

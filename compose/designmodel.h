@@ -93,9 +93,10 @@ public:
     // The design as it stands now is the file's (an empty path: a design
     // without a file, unchanged as it stands, as at the start or after 新建).
     void markSaved(const QString &path);
-    // The design belongs to no file and counts as changed until it is saved
-    // (a design made from a shop's code, say).
-    void markUnsaved();
+    // The design belongs to the file given, or to none for an empty path, and
+    // counts as changed until it is saved: a design made from a shop's code,
+    // say, or one recovered after the program ended without saving it.
+    void markUnsaved(const QString &path = QString());
     // The design as it was last opened or saved.
     const SearchBoxSettings &savedSettings() const { return m_saved; }
 

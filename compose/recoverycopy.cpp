@@ -17,10 +17,6 @@
 
 namespace {
 
-// A large design is written in pieces, so that a newer change stops a write
-// under way soon.
-constexpr qsizetype PieceSize = 4 * 1024 * 1024;
-
 QByteArray versionText(const std::optional<FileIdentity> &version)
 {
     if (!version)
@@ -50,6 +46,36 @@ bool readVersion(const QJsonValue &value, std::optional<FileIdentity> &version)
     return true;
 }
 
+// Hands the copy's text to `put` piece by piece, the design as the design
+// file writes it, each of its lines indented as a member of the copy; the
+// whole text of a large design is never made. Stops and answers false as
+// soon as `put` does.
+bool writeCopyText(const RecoveryCopy &copy, const std::function<bool(const QByteArray &)> &put)
+{
+    QByteArray head = "{\n    \"file\": ";
+    head += copy.file.isEmpty() ? QByteArray("null") : jsonText(copy.file);
+    head += ",\n    \"fileVersion\": " + versionText(copy.file.isEmpty() ? std::nullopt : copy.fileVersion);
+    head += ",\n    \"time\": " + jsonText(copy.time.toUTC().toString(Qt::ISODate));
+    head += ",\n    \"design\": ";
+    if (!put(head))
+        return false;
+    // A piece's last line break waits for the next piece: the design's very
+    // last one is left out.
+    bool lineBreakHeld = false;
+    const bool whole = writeSettingsJsonPieces(copy.design, [&](const QByteArray &piece) {
+        QByteArray lines = piece;
+        const bool endsWithBreak = lines.endsWith('\n');
+        if (endsWithBreak)
+            lines.chop(1);
+        lines.replace('\n', "\n    ");   // values hold no raw line breaks
+        if (lineBreakHeld)
+            lines.prepend("\n    ");
+        lineBreakHeld = endsWithBreak;
+        return put(lines);
+    });
+    return whole && put("\n}\n");
+}
+
 }   // namespace
 
 QString recoveryFolder()
@@ -59,15 +85,12 @@ QString recoveryFolder()
 
 QByteArray recoveryCopyText(const RecoveryCopy &copy)
 {
-    QByteArray design = settingsToJson(copy.design);
-    design.chop(1);   // the design file's last line break
-    design.replace('\n', "\n    ");   // indented as a member; values hold no raw line breaks
-    QByteArray out = "{\n    \"file\": ";
-    out += copy.file.isEmpty() ? QByteArray("null") : jsonText(copy.file);
-    out += ",\n    \"fileVersion\": " + versionText(copy.file.isEmpty() ? std::nullopt : copy.fileVersion);
-    out += ",\n    \"time\": " + jsonText(copy.time.toUTC().toString(Qt::ISODate));
-    out += ",\n    \"design\": " + design + "\n}\n";
-    return out;
+    QByteArray text;
+    writeCopyText(copy, [&](const QByteArray &piece) {
+        text += piece;
+        return true;
+    });
+    return text;
 }
 
 RecoveryCopy recoveryCopyFromJson(const QByteArray &json)
@@ -108,7 +131,6 @@ bool writeRecoveryCopy(const QString &path, const RecoveryCopy &copy, const std:
 {
     if (superseded())
         return false;
-    const QByteArray bytes = recoveryCopyText(copy);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(
@@ -116,27 +138,31 @@ bool writeRecoveryCopy(const QString &path, const RecoveryCopy &copy, const std:
     // Qt gives no reason of the system's for a failed write ("Unknown
     // error"): the system's own is taken where the write fails.
     errno = 0;
-    for (qsizetype at = 0; at < bytes.size(); at += PieceSize) {
+    bool stopped = false;
+    int failure = 0;
+    const bool whole = writeCopyText(copy, [&](const QByteArray &piece) {
         if (superseded()) {
-            file.cancelWriting();
+            stopped = true;
             return false;
         }
-        const qsizetype size = std::min(PieceSize, bytes.size() - at);
-        if (file.write(bytes.constData() + at, size) != size || !file.flush()) {
-            const int failure = errno;
-            throw fileWriteError(path, failure ? QString::fromLocal8Bit(std::strerror(failure)) : file.errorString());
+        if (file.write(piece) != piece.size() || !file.flush()) {
+            failure = errno;
+            return false;
         }
-    }
-    if (superseded()) {
+        return true;
+    });
+    if (stopped || (whole && superseded())) {
         file.cancelWriting();
         return false;
     }
+    if (!whole)
+        throw fileWriteError(path, failure ? QString::fromLocal8Bit(std::strerror(failure)) : file.errorString());
     errno = 0;
     if (file.commit())
         return true;
     if (file.error() == QFileDevice::RenameError)
         throw FileError(
             QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    const int failure = errno;
+    failure = errno;
     throw fileWriteError(path, failure ? QString::fromLocal8Bit(std::strerror(failure)) : file.errorString());
 }

@@ -52,8 +52,10 @@ RecoveryCopy readRecoveryCopy(const QString &path);
 // Reads a copy's text. Throws SettingsFileError naming the problem.
 RecoveryCopy recoveryCopyFromJson(const QByteArray &json);
 
-// Writes the copy through QSaveFile: the old copy stays whole until the new
-// one is on the disk. `superseded` is asked between the steps: once it says
-// yes, the write stops, the old copy stays, and the answer is false. True
-// when the copy was put in place. Throws FileError as writeDesignFile does.
+// Writes the copy through QSaveFile, piece by piece from the design's texts
+// (a large design's whole text is never made): the old copy stays whole
+// until the new one is on the disk. `superseded` is asked before each piece
+// of about a megabyte and before the copy is put in place: once it says yes,
+// the write stops, the old copy stays, and the answer is false. True when the
+// copy was put in place. Throws FileError as writeDesignFile does.
 bool writeRecoveryCopy(const QString &path, const RecoveryCopy &copy, const std::function<bool()> &superseded);

@@ -128,7 +128,10 @@ void RecoveryKeeper::startWrite()
         if (write == m_writes && m_thread)
             writeFinished();
     });
-    m_thread->start();
+    // The copy waits for the window: the thread runs when the window's own
+    // thread leaves a processor free, so that on a busy machine typing does
+    // not share its time with the copy of a large design.
+    m_thread->start(QThread::IdlePriority);
 }
 
 void RecoveryKeeper::writeFinished()

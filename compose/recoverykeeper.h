@@ -24,8 +24,9 @@ class QThread;
 // while after the last change (quietDelay), and at the latest longestDelay
 // after the first change not yet written, so that steady typing still
 // reaches the disk; a burst of changes writes once. The text is made and
-// written on a thread of its own, never on the window's: typing never waits
-// for the disk. A change made while a write is under way stops that write
+// written on a thread of its own, never on the window's, at idle priority, so
+// that it gives way to the window's thread: typing never waits for the disk
+// nor shares its time with the copy. A change made while a write is under way stops that write
 // (the copy on the disk stays whole) and is written in its place.
 //
 // The copy and its lock are removed when the design is saved, when the

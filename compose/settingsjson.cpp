@@ -244,3 +244,8 @@ bool writeSettingsJson(QIODevice &out, const SearchBoxSettings &settings)
 {
     return writeJson(settings, [&](const QByteArray &piece) { return out.write(piece) == piece.size(); });
 }
+
+bool writeSettingsJsonPieces(const SearchBoxSettings &settings, const std::function<bool(const QByteArray &)> &put)
+{
+    return writeJson(settings, put);
+}

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QStringView>
 
+#include <functional>
+
 class QIODevice;
 #include <QJsonParseError>
 #include <QJsonValue>
@@ -43,6 +45,12 @@ QByteArray jsonText(const QJsonValue &value);
 // Writes settingsToJson(settings) to the device piece by piece, so that a
 // large custom HTML is never copied whole; false when a write failed.
 bool writeSettingsJson(QIODevice &out, const SearchBoxSettings &settings);
+
+// Hands settingsToJson(settings) to `put` in pieces of about a megabyte, so
+// that a large custom HTML is never copied whole; stops and answers false as
+// soon as `put` does. Only the breaks between members are raw line breaks in
+// a piece; those inside values are escaped.
+bool writeSettingsJsonPieces(const SearchBoxSettings &settings, const std::function<bool(const QByteArray &)> &put);
 
 // Appends the text as a JSON string, quotes included, as Qt's JSON writer
 // writes it: UTF-8, with \", \\, \b, \f, \n, \r, \t and \u00XX for the

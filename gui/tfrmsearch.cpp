@@ -9,6 +9,7 @@
 #include "base/integertext.h"
 #include "compose/htmlcolor.h"
 #include "compose/offsetslider.h"
+#include "compose/recoverykeeper.h"
 #include "gui/addresses.h"
 #include "gui/apptitle.h"
 #include "gui/bannerextraction.h"
@@ -26,6 +27,7 @@
 #include "gui/design/fieldbindings.h"
 #include "gui/design/newdesignfromcode.h"
 #include "gui/dialogs.h"
+#include "gui/windowmemory.h"
 #include "gui/windowplacement.h"
 #include "gui/wiring.h"
 #include "presets/presetstyle.h"
@@ -320,6 +322,11 @@ void Tfrmsearch::wire()
     connect(&m_livePreviewTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { refreshLivePreview(); }); });
     connect(m_preview, &PreviewPane::writeFailed, this,
         [this](const QString &message) { showLiveStatus(withFullStop(message)); });
+    // A recovery copy that cannot be written (a full disk, say) is said where
+    // the seller sees it: the design is then not safe from a crash. The keeper
+    // tries again with the next change.
+    connect(m_document->recovery(), &RecoveryKeeper::writeFailed, this,
+        [this](const QString &message) { showLiveStatus(withFullStop(message)); });
 
     // 撤销 and 重做, from anywhere in the window, also while an edit field has
     // the focus: the fields' own undo gives way to the design's history.
@@ -381,8 +388,29 @@ void Tfrmsearch::showEvent(QShowEvent *event)
     if (!m_placed) {
         m_placed = true;
         placeOnScreen();
+        restoreHowItWasLeft();
     }
     QMainWindow::showEvent(event);
+}
+
+void Tfrmsearch::restoreHowItWasLeft()
+{
+    const WindowMemory memory = rememberedWindow();
+    placeAsRemembered(this, memory);
+    ui->cbbsuofang->setCurrentIndex(memory.actualSize ? 1 : 0);
+    // The switch only: the start page stays until the design changes.
+    const QSignalBlocker menuEntry(ui->N15);
+    const QSignalBlocker checkBox(ui->chkshishi);
+    ui->N15->setChecked(memory.livePreview);
+    ui->chkshishi->setChecked(memory.livePreview);
+}
+
+void Tfrmsearch::rememberHowItIsLeft() const
+{
+    WindowMemory memory = geometryOf(this);
+    memory.livePreview = ui->N15->isChecked();
+    memory.actualSize = ui->cbbsuofang->currentIndex() == 1;
+    rememberWindow(memory);
 }
 
 void Tfrmsearch::designChanged(const QList<FieldChange> &changes)
@@ -436,10 +464,9 @@ QUndoStack *Tfrmsearch::history()
     return m_history->stack();
 }
 
-void Tfrmsearch::showUnsavedDesign(const SearchBoxSettings &design)
+void Tfrmsearch::showRecoveredDesign(RecoveredDesign recovered)
 {
-    m_model->apply(design, ChangeOrigin::open());
-    m_model->markUnsaved();
+    m_document->takeRecovered(std::move(recovered));
 }
 
 void Tfrmsearch::openDesign(const QString &path)
@@ -477,6 +504,7 @@ void Tfrmsearch::closeEvent(QCloseEvent *event)
     m_livePreviewTimer.stop();   // no refresh may write the page again after it is deleted
     // The window's own preview file only; nothing is said when it is missing.
     guarded(this, [this] { m_preview->removePage(); });
+    rememberHowItIsLeft();
     event->accept();
 }
 

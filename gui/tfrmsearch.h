@@ -22,6 +22,7 @@ class ExtraSettingsPage;
 }   // namespace Ui
 class CheckView;
 class DesignDocument;
+struct RecoveredDesign;
 class DesignHistory;
 class FieldBindings;
 class ImageSpace;
@@ -50,8 +51,9 @@ public:
     // Reads and checks the whole file, then shows its design; a bad file
     // raises FileError and changes no setting.
     void openDesign(const QString &path);
-    // Shows a design that was left unsaved, as changed and without a file.
-    void showUnsavedDesign(const SearchBoxSettings &design);
+    // Shows a design recovered at start: changed, belonging to its file if it
+    // had one, its recovery copy now this window's.
+    void showRecoveredDesign(RecoveredDesign recovered);
     // The window's own preview page file, in the working directory; the
     // empty text until the first preview is written.
     const QString &previewPath() const { return m_preview->pagePath(); }
@@ -116,6 +118,10 @@ private:
     void setUpSettingsPages();
     void setTabOrderThroughPages();
     void placeOnScreen();
+    // The window's place and size, 实时预览 and the preview's zoom as the
+    // seller left them at the last close.
+    void restoreHowItWasLeft();
+    void rememberHowItIsLeft() const;
     QList<QLineEdit *> colourFields() const;
     // A change of the design: the slider handles, the drag and the zoom
     // follow the numbers it touched, and the live preview, while on.

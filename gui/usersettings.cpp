@@ -22,7 +22,7 @@ QSettings userSettings()
     return QSettings(QStringLiteral("searchbox-designer"), QStringLiteral("searchbox-designer"));
 }
 
-QString startFolder(const QString &purpose)
+QString rememberedFolder(const QString &purpose)
 {
     const QString remembered = userSettings().value(folderKey(purpose)).toString();
     const QString folder = remembered.isEmpty() ? QString() : QFileInfo(remembered).canonicalFilePath();
@@ -32,8 +32,14 @@ QString startFolder(const QString &purpose)
     const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
     const bool programsOwn = isWithin(folder, workingDirectory) && !isWithin(home, workingDirectory);
     if (folder.isEmpty() || !QFileInfo(folder).isDir() || programsOwn)
-        return QDir::homePath();
+        return QString();
     return folder;
+}
+
+QString startFolder(const QString &purpose)
+{
+    const QString folder = rememberedFolder(purpose);
+    return folder.isEmpty() ? QDir::homePath() : folder;
 }
 
 void rememberFolder(const QString &purpose, const QString &folder)

@@ -142,6 +142,12 @@ TEST_F(Model, ModifiedFieldsFollowEachChangeAgainstTheSavedState)
     EXPECT_EQ(model.path(), QString());
     model.markSaved(QStringLiteral("/designs/b.json"));
     EXPECT_FALSE(model.isModified());
+
+    // A design recovered after a crash belongs to its file and is changed.
+    model.markUnsaved(QStringLiteral("/designs/c.json"));
+    EXPECT_TRUE(model.isModified());
+    EXPECT_EQ(model.path(), QStringLiteral("/designs/c.json"));
+    EXPECT_EQ(pathSignals.size(), 4);
 }
 
 TEST_F(Model, OpeningSaysSoEvenWhenNoFieldChanged)

@@ -1,20 +1,21 @@
 // At start: orphan preview pages removed, unreadable recovery copies set
 // aside and reported, the others offered in one question whose three answers
 // restore, discard or keep them; a running program's files left alone. Then
-// the real program, killed with SIGKILL and started again.
+// the real program started again after its window was killed with SIGKILL.
 #include "compose/orphanfiles.h"
 #include "compose/settingsjson.h"
 #include "gui/recoveryatstart.h"
 #include "tests/support/files.h"
+#include "tests/support/heldlock.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/recoveryholder.h"
+#include "tests/support/recoverywindow.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/workdir.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,17 +23,6 @@
 namespace {
 
 using Answer = Dialogs::RecoveryAnswer;
-
-bool lockIsHeld(const QString &file)
-{
-    QLockFile lock(LockedFile::lockPath(file));
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(0)) {
-        lock.unlock();
-        return false;
-    }
-    return true;
-}
 
 // A recovery copy as an ended program leaves it: written, its lock let go.
 QString leaveCopy(const QString &top, const QString &file, const QDateTime &time)
@@ -214,6 +204,10 @@ private:
     QString m_log;
 };
 
+// The real program started again after its window was killed: the orphan
+// page removed, the design restored (SEARCHBOX_RECOVERY_ANSWER), its copy held
+// by the running program as its window's; a second program started meanwhile
+// touches nothing of it.
 TEST(KilledProgram, UnsavedDesignComesBackAtTheNextStart)
 {
     WorkDir work;
@@ -226,42 +220,36 @@ TEST(KilledProgram, UnsavedDesignComesBackAtTheNextStart)
     changed.mmoreci = QStringLiteral("连衣裙，T恤\r\n");
     putFile(designFile, settingsToJson(changed));
 
-    QString copy;
-    {
-        Program first(work, configHome.path());
-        EXPECT_TRUE(first.startReport().contains(
-            QStringLiteral("start: 0 orphan pages removed, 0 copies set aside, 0 designs offered, nothing asked")));
-        // The changed design's copy and preview page of the window.
-        HeldFiles window(work.path(), {designFile, designFile});
-        copy = window.copy;
-        window.kill();
-        first.kill();
-        EXPECT_TRUE(QFile::exists(window.page));
-    }
+    WindowToCrash window(
+        work.path(), configHome.path(), QStringLiteral("edtanniuzi"), QStringLiteral("吧"), designFile);
+    window.kill();
+    changed.edtanniuzi += QStringLiteral("吧");
+    EXPECT_TRUE(QFile::exists(window.page));
 
     Program again(work, configHome.path(), QStringLiteral("restore"));
     const QString report = again.startReport();
-    EXPECT_TRUE(report.contains(QStringLiteral("restore %1 of %2").arg(copy, designFile))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("restore %1 of %2").arg(window.copy, designFile)))
+        << report.toStdString();
     EXPECT_TRUE(report.contains(
         QStringLiteral("start: 1 orphan pages removed, 0 copies set aside, 1 designs offered, restore")))
         << report.toStdString();
-    EXPECT_TRUE(QDir(work.path()).entryList({QStringLiteral("yulan-*")}).isEmpty());
+    EXPECT_FALSE(QFile::exists(window.page));
     // The restored design's copy stays while the program runs, its own now.
-    EXPECT_TRUE(lockIsHeld(copy));
-    EXPECT_EQ(readRecoveryCopy(copy).design.mmoreci, changed.mmoreci);
+    EXPECT_TRUE(lockIsHeld(window.copy));
+    EXPECT_TRUE(readRecoveryCopy(window.copy).design == changed);
 
     // A second program started meanwhile touches nothing of the first's.
     {
         Program second(work, configHome.path(), QStringLiteral("discard"));
         EXPECT_TRUE(second.startReport().contains(QStringLiteral("0 designs offered, nothing asked")));
-        EXPECT_TRUE(QFile::exists(copy));
+        EXPECT_TRUE(QFile::exists(window.copy));
     }
     EXPECT_TRUE(again.isRunning());   // showing the restored design
 
     again.kill();
     Program third(work, configHome.path(), QStringLiteral("discard"));
     EXPECT_TRUE(third.startReport().contains(QStringLiteral("1 designs offered, discard")));
-    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_FALSE(QFile::exists(window.copy));
 }
 
 }   // namespace

@@ -6,6 +6,7 @@
 #include "compose/recoverykeeper.h"
 #include "compose/settingsjson.h"
 #include "tests/support/files.h"
+#include "tests/support/heldlock.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/recoveryholder.h"
 
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,18 +32,6 @@ SearchBoxSettings designWithTop(const QString &top)
     design.edtzdykuan = QStringLiteral("1920");
     design.edttop = top;
     return design;
-}
-
-// Whether a running program (this one, a child) holds the file's lock.
-bool lockIsHeld(const QString &file)
-{
-    QLockFile lock(LockedFile::lockPath(file));
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(0)) {
-        lock.unlock();
-        return false;
-    }
-    return true;
 }
 
 class Recovery : public ::testing::Test {
@@ -221,6 +209,47 @@ TEST_F(Recovery, LargeDesignIsWrittenOffTheWindowsThread)
     ASSERT_NE(writerThread, nullptr);
     EXPECT_NE(writerThread, QThread::currentThread());
     EXPECT_EQ(readRecoveryCopy(keeper.copyPath()).design.mmozidingyi.size(), design.mmozidingyi.size());
+}
+
+// The copy is the design file's text indented as a member, made and written
+// a piece at a time: pieces that end between the halves of a character, at a
+// line break or inside one, come out as the whole text would.
+TEST_F(Recovery, CopyTextIsTheDesignFileIndentedAsAMember)
+{
+    SearchBoxSettings large = designWithTop(QStringLiteral("7"));
+    large.mmozidingyi =
+        QString(3 * 1024 * 1024 - 1, QLatin1Char('x')) + QStringLiteral("😀\r\n店铺\"\n") + QString(1024 * 1024, u'店');
+    for (const SearchBoxSettings &design : {designWithTop(QStringLiteral("1")), large}) {
+        const RecoveryCopy copy {design, dir.filePath(QStringLiteral("店招.json")),
+            QDateTime(QDate(2024, 5, 1), QTime(2, 3, 4), Qt::UTC), {}};
+        QByteArray expected = settingsToJson(design);
+        expected.chop(1);
+        expected.replace('\n', "\n    ");
+        expected = "{\n    \"file\": \"" + dir.filePath(QStringLiteral("店招.json")).toUtf8()
+                 + "\",\n    \"fileVersion\": null,\n    \"time\": \"2024-05-01T02:03:04Z\",\n    \"design\": "
+                 + expected + "\n}\n";
+        EXPECT_TRUE(recoveryCopyText(copy) == expected);
+        const QString path = dir.filePath(QStringLiteral("copy.json"));
+        ASSERT_TRUE(writeRecoveryCopy(path, copy, [] { return false; }));
+        EXPECT_TRUE(fileBytes(path) == expected);
+        EXPECT_TRUE(readRecoveryCopy(path).design == design);
+    }
+}
+
+// A newer change stops a write of a large design part way: the copy before
+// stays whole, and nothing of the new one is left.
+TEST_F(Recovery, SupersededWriteStopsWithinAPiece)
+{
+    const QString path = dir.filePath(QStringLiteral("copy.json"));
+    putFile(path, "the copy before");
+    SearchBoxSettings design = designWithTop(QStringLiteral("1"));
+    design.mmozidingyi = QString(10 * 1024 * 1024, QLatin1Char('x'));
+    int asked = 0;
+    EXPECT_FALSE(writeRecoveryCopy(
+        path, {design, QString(), QDateTime::currentDateTimeUtc(), {}}, [&] { return ++asked == 3; }));
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(fileBytes(path), QByteArray("the copy before"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("copy.json")});
 }
 
 // A working directory where the copy cannot go: said, not hidden, and tried

@@ -1,12 +1,13 @@
 #include "gui/design/designdocument.h"
 
 #include "compose/designfile.h"
+#include "compose/recoverykeeper.h"
 #include "gui/apptitle.h"
 #include "gui/dialogs.h"
+#include "gui/usersettings.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QWidget>
 
 namespace {
@@ -16,16 +17,25 @@ QString designFilter()
     return DesignDocument::tr("设计文件 (*.json);;所有文件 (*)");
 }
 constexpr int RecentFileCount = 8;
-
-QSettings userSettings()
-{
-    return QSettings(QStringLiteral("searchbox-designer"), QStringLiteral("searchbox-designer"));
-}
+// The folder that 打开 and 另存为 remember together.
+const QString DialogFolder = QStringLiteral("design");
 
 }   // namespace
 
-DesignDocument::DesignDocument(QWidget *window, DesignModel *model) : QObject(window), m_window(window), m_model(model)
-{ }
+DesignDocument::DesignDocument(QWidget *window, DesignModel *model)
+    : QObject(window), m_window(window), m_model(model), m_recovery(new RecoveryKeeper(this))
+{
+    // Every change reaches the keeper, which writes the copy on a thread of
+    // its own a few seconds later; a design back at its saved state (undone)
+    // has its copy removed.
+    connect(m_model, &DesignModel::changed, m_recovery, [this] { keepRecoveryCopy(); });
+    connect(m_model, &DesignModel::modifiedChanged, m_recovery, [this] { keepRecoveryCopy(); });
+}
+
+void DesignDocument::keepRecoveryCopy()
+{
+    m_recovery->designChanged(m_model->settings(), m_model->path(), m_model->isModified(), m_identity);
+}
 
 QString DesignDocument::name() const
 {
@@ -39,6 +49,9 @@ QStringList DesignDocument::recentFiles()
 
 QString DesignDocument::dialogDirectory() const
 {
+    const QString remembered = rememberedFolder(DialogFolder);
+    if (!remembered.isEmpty())
+        return remembered;
     const QString recent = m_model->path().isEmpty() ? recentFiles().value(0) : m_model->path();
     return recent.isEmpty() ? QDir::homePath() : QFileInfo(recent).absolutePath();
 }
@@ -57,8 +70,10 @@ void DesignDocument::open()
     if (!mayDiscard())
         return;
     const QString path = Dialogs::current().chooseFileToOpen(m_window, designFilter(), dialogDirectory());
-    if (!path.isEmpty())
-        openFile(path);
+    if (path.isEmpty())
+        return;
+    rememberFolder(DialogFolder, QFileInfo(path).absolutePath());
+    openFile(path);
 }
 
 void DesignDocument::openRecent(const QString &path)
@@ -116,6 +131,7 @@ bool DesignDocument::saveAs()
             Dialogs::current().chooseFileToSave(m_window, designFilter(), suggested, QStringLiteral("json"));
         if (path.isEmpty())
             return false;
+        rememberFolder(DialogFolder, QFileInfo(path).absolutePath());
         // The design's own file, changed on the disk since: the question of 保存.
         if (!own.isEmpty() && QFileInfo(path).absoluteFilePath() == own && !fileIsOurs()) {
             switch (askAboutChangedFile()) {
@@ -131,15 +147,28 @@ bool DesignDocument::saveAs()
 
 bool DesignDocument::mayDiscard()
 {
-    if (!m_model->isModified())
+    if (!m_model->isModified()) {
+        m_recovery->removeCopy();   // a copy still being written of a change since undone, say
         return true;
+    }
     const QString question = tr("设计“%1”已修改，是否保存？").arg(name());
     switch (Dialogs::current().askToSave(m_window, AppTitle::get(), question)) {
     case Dialogs::SaveAnswer::Save: return save();   // a failure is reported and nothing is discarded
-    case Dialogs::SaveAnswer::Discard: return true;
+    case Dialogs::SaveAnswer::Discard: m_recovery->removeCopy(); return true;
     case Dialogs::SaveAnswer::Cancel: break;
     }
     return false;
+}
+
+void DesignDocument::takeRecovered(RecoveredDesign recovered)
+{
+    m_model->apply(recovered.copy.design, ChangeOrigin::open());
+    m_identity = recovered.copy.file.isEmpty() ? std::nullopt : recovered.copy.fileVersion;
+    m_model->markUnsaved(recovered.copy.file);
+    // Taken last: the copy on the disk holds this design already, with the
+    // time of its last change.
+    m_recovery->adopt(std::move(recovered.claim));
+    Q_EMIT opened();
 }
 
 void DesignDocument::saveTo(const QString &path)
@@ -148,6 +177,7 @@ void DesignDocument::saveTo(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_identity = fileIdentity(absolute);
     m_model->markSaved(absolute);
+    m_recovery->removeCopy();
     remember(absolute);
 }
 
