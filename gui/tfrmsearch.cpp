@@ -328,6 +328,11 @@ void Tfrmsearch::wire()
     connect(&m_livePreviewTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { refreshLivePreview(); }); });
     connect(m_preview, &PreviewPane::writeFailed, this,
         [this](const QString &message) { showLiveStatus(withFullStop(message)); });
+    // A page that ended the preview's renderer pauses the live preview: the line below the preview says so.
+    connect(m_preview, &PreviewPane::pausedChanged, this, [this] {
+        if (ui->N15->isChecked())
+            showLiveStatus(m_preview->pauseNotice());
+    });
 
     // 撤销 and 重做, from anywhere in the window, also while an edit field has
     // the focus: the fields' own undo gives way to the design's history.
@@ -525,7 +530,7 @@ void Tfrmsearch::refreshLivePreview(PreviewMode mode)
         showLiveStatus(withFullStop(errorMessage(this, e)));
         return;
     }
-    showLiveStatus(QString());
+    showLiveStatus(m_preview->pauseNotice());
 }
 
 void Tfrmsearch::showOpenedDesign()

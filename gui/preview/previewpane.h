@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <optional>
+
 class PreviewBoxDrag;
 class PreviewGuard;
 class PreviewPatcher;
@@ -24,6 +26,15 @@ class QWebEngineView;
 // show() shows it as the live preview does: a change of the box is patched
 // into the loaded page at once, while the page file is written off the GUI
 // thread; anything else loads the file once it holds the page.
+//
+// When the view's renderer ends on a page given here (a page too large for
+// the browser's memory, say), the live preview pauses: loading a like page
+// after every keystroke would end the renderer again each time, and the
+// seller would be asked again and again. While paused, show() writes and
+// loads nothing. It goes on when the seller asks for the page (load(), or
+// 是 to the guard's question: the newest page given is written and loaded),
+// or by itself once a page is materially smaller than the one that ended
+// the renderer.
 class PreviewPane : public QObject {
     Q_OBJECT
 
@@ -57,12 +68,18 @@ public:
     // The custom area's width; 0 or less fits nothing.
     void setAreaWidth(int width);
 
+    bool isPaused() const { return m_pausedAtSize >= 0; }
+    // Why the live preview is paused, for the line below the preview; the
+    // empty text while it is not.
+    QString pauseNotice() const;
+
 Q_SIGNALS:
     // The seller dropped or nudged the box: its new offsets, within their limits.
     void moved(int top, int left, PreviewPane::Move how);
     // The view shows a page given: patched in place, or loaded.
     void updated(bool patched);
     void writeFailed(const QString &message);
+    void pausedChanged(bool paused);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,6 +88,10 @@ private:
     PreviewBoxDrag *boxDrag();
     QString claimPagePath();
     void watchInput(QObject *widget);
+    void pause();
+    void resume();
+    // The seller asked for the page again after its renderer ended.
+    void reloadAsked();
 
     QWebEngineView *m_view;
     QUrl m_startPage;
@@ -83,4 +104,6 @@ private:
         int top = 0, left = 0, topMaximum = 0, leftMaximum = 0;
     } m_offsets;
     Move m_lastInput = Move::Drag;   // what the seller last did on the page
+    std::optional<SearchBoxCode> m_given;   // the newest code given to show
+    qint64 m_pausedAtSize = -1;   // the size of the code that ended the renderer; -1: not paused
 };
