@@ -23,6 +23,7 @@
 #include "gui/design/designhistory.h"
 #include "gui/design/fieldbindings.h"
 #include "gui/dialogs.h"
+#include "gui/windowcolours.h"
 #include "gui/windowplacement.h"
 #include "gui/wiring.h"
 #include "presets/presetstyle.h"
@@ -32,7 +33,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -113,14 +113,6 @@ bool isWindowCommandKey(const QKeyEvent *key)
         || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E);
 }
 
-// The window's colours: one style sheet, set once on the whole window.
-QString mainWindowStyleSheet()
-{
-    QFile sheet(QStringLiteral(":/styles/mainwindow.qss"));
-    sheet.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(sheet.readAll());
-}
-
 // The order in which Tab moves through the window: its top strip, the three
 // settings tabs, then the strip below them.
 const char *const TabOrder[] = {
@@ -184,7 +176,7 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     Q_INIT_RESOURCE(resources);   // the icons and styles live in a static library
     ui->setupUi(this);
     setUpSettingsPages();
-    setStyleSheet(mainWindowStyleSheet());
+    colourMainWindow(this);
     m_caption = mainWindowCaption();
     m_livePreviewTimer.setSingleShot(true);
     m_livePreviewTimer.setInterval(LivePreviewDelay);
