@@ -203,10 +203,35 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
 
     wire();
     setUpStyleGallery();
+    // The preset database is opened, and a problem with it reported, right
+    // after the first paint (finishStart()).
+    m_presetPath = QDir::currentPath() + QStringLiteral("/search.db");
+    m_preview->loadStartPage();
+}
+
+void Tfrmsearch::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_startFinishing) {
+        m_startFinishing = true;
+        QTimer::singleShot(0, this, &Tfrmsearch::finishStart);
+    }
+}
+
+void Tfrmsearch::finishStart()
+{
     // A database that cannot be opened is reported, and the start page is
     // still loaded: the seller can put search.db in place and choose again.
-    guarded(this, [this] { m_presets.open(QDir::currentPath() + QStringLiteral("/search.db")); });
-    m_preview->loadStartPage();
+    guarded(this, [this] { openPresetsOnce(); });
+    Q_EMIT startFinished();
+}
+
+void Tfrmsearch::openPresetsOnce()
+{
+    if (m_presetsOpened)
+        return;
+    m_presetsOpened = true;
+    m_presets.open(m_presetPath);
 }
 
 Tfrmsearch::~Tfrmsearch()
@@ -570,6 +595,10 @@ void Tfrmsearch::loadPreset(const QString &caption)
     const QString chooser = QStringLiteral("cbbsousuostyle");
     NamedStyle preset;
     try {
+        // A database that cannot be opened is reported once, by the load that follows.
+        try {
+            openPresetsOnce();
+        } catch (const AppError &) { }
         preset = shippedStyle(m_presets, comboPosition(m_boxPage->cbbsousuostyle));
     } catch (...) {
         // The chooser shows the caption all the same; no setting comes with it.

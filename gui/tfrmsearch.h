@@ -60,8 +60,14 @@ public:
     // How long the live preview waits after the last change.
     void setLivePreviewDelay(int milliseconds) { m_livePreviewTimer.setInterval(milliseconds); }
 
+Q_SIGNALS:
+    // What the first paint did not need is done, right after it: the preset
+    // database is open, or its problem has been reported.
+    void startFinished();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -103,6 +109,12 @@ private:
     // Applies a style chosen in the gallery as loading a preset does: one step.
     void applyStyle(const NamedStyle &style);
 
+    // What the window's first paint does not need, done right after it.
+    void finishStart();
+    // Opens the preset database, once: after the first paint, or at the
+    // first preset chosen if that comes first.
+    void openPresetsOnce();
+
     void wire();
     // The settings tabs' fields come from their own forms; the window's tab
     // order runs through them.
@@ -128,6 +140,9 @@ private:
     std::unique_ptr<Ui::ExtraSettingsPage> m_extraPage;   // 其他设置
     QWebEngineView *m_imageSpace = nullptr;   // owned by its tab
     PresetStore m_presets;
+    QString m_presetPath;   // search.db in the working directory the window started in
+    bool m_presetsOpened = false;
+    bool m_startFinishing = false;   // finishStart() is on its way
     // The last colour chosen in the colour dialog, shared by all seven fields.
     std::uint32_t m_lastColour = 0;
     bool m_placed = false;   // sized and centred at the first show
