@@ -173,8 +173,13 @@ bool touchesNumbers(const QList<FieldChange> &changes)
 
 Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::Tfrmsearch>())
 {
-    Q_INIT_RESOURCE(resources);   // the icons and styles live in a static library
+    Q_INIT_RESOURCE(resources);   // the icons and page scripts live in a static library
     ui->setupUi(this);
+    // The preview's guard gives the view its page and its settings, page
+    // scripts off. The start page is asked for first: the browser starts its
+    // renderer while the rest of the window is made.
+    m_preview = new PreviewPane(ui->ewbcr2, QUrl(Addresses::homePage()));
+    m_preview->loadStartPage();
     setUpSettingsPages();
     colourMainWindow(this);
     m_caption = mainWindowCaption();
@@ -193,9 +198,6 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     // A style chosen loads its settings with its caption, as one step.
     m_fields->setTextHandler(QStringLiteral("cbbsousuostyle"), [this](const QString &caption) { loadPreset(caption); });
 
-    // The preview's guard gives the view its page and its settings, page
-    // scripts off; the image-space view shows a marketplace page and keeps its scripts.
-    m_preview = new PreviewPane(ui->ewbcr2, QUrl(Addresses::homePage()));
     followNumbers();
 
     fillRecentDesigns();
@@ -206,7 +208,6 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     // The preset database is opened, and a problem with it reported, right
     // after the first paint (finishStart()).
     m_presetPath = QDir::currentPath() + QStringLiteral("/search.db");
-    m_preview->loadStartPage();
 }
 
 void Tfrmsearch::paintEvent(QPaintEvent *event)
