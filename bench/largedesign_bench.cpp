@@ -7,20 +7,24 @@
 // - save: 保存 (the file written from the model, the title);
 // - undo: 撤销 of a step of the custom HTML (the model, the memo, the title);
 // - shop_keystroke: one character typed in the shop address with the live
-//   preview on (its pause set to zero): the time the window is busy with it,
-//   the box composed alone and its patch sent to the loaded page, the page
-//   file handed to the background writer. The counter shown_ms is the time
-//   until the preview answered that it shows the patched box (the browser's
-//   own work on the page included); each keystroke waits for the one before
-//   to show. Where the browser cannot show the page at all (its renderer
-//   runs out of memory on 100 MB here), preview_shows is 0 and each
-//   keystroke waits three seconds instead. A row for the default design gives
-//   the baseline.
+//   preview on (its pause set to zero), 60 times: the window's busy time for
+//   it, the box composed alone and its patch sent to the loaded page, the
+//   page file handed to the background writer. busy_ms is the median of the
+//   processor time the window's thread spent until the event loop had
+//   nothing left to do, which the background writer and other programs on
+//   the machine do not count in; wall_ms the median of the time that took.
+//   The counter shown_ms is the median time until the preview answered that
+//   it shows the patched box (the browser's own work on the page included);
+//   each keystroke waits for the one before to show. Where the browser
+//   cannot show the page at all (its renderer runs out of memory on 100 MB
+//   here), preview_shows is 0: the live preview pauses, and each keystroke
+//   waits a tenth of a second for anything left. A row for the default
+//   design gives the baseline.
 // Every figure runs until the event loop has nothing left to do. The 100 MB
 // rows give their ratio to the 10 MB row of the same step (goal: at most 12,
 // the work growing with the size of the design and not faster); the shop
-// address's rows give their ratio to the default design's (goal at 100 MB: at
-// most 2, a keystroke costing what it changes).
+// address's rows give the ratio of their busy_ms to the default design's
+// (goal at 100 MB: at most 2, a keystroke costing what it changes).
 #include "compose/designfile.h"
 #include "bench/support/quietdialogs.h"
 #include "gui/preview/previewpane.h"
@@ -42,9 +46,12 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -67,7 +74,7 @@ struct Fixture {
     std::unique_ptr<Tfrmsearch> window;
     std::map<qsizetype, QString> designs;   // by size of the custom HTML
     std::map<std::string, double> seconds;   // mean per step at 10 MB, for the ratios
-    double defaultKeystroke = 0;   // the shop-address keystroke in the default design
+    double defaultKeystroke = 0;   // the shop-address keystroke's busy time in the default design
 
     Fixture()
     {
@@ -131,14 +138,10 @@ struct Fixture {
     void report(benchmark::State &state, const char *step, double total)
     {
         const double mean = total / double(state.iterations());
-        if (state.range(0) == 0)
-            defaultKeystroke = mean;
-        else if (state.range(0) == SmallDesign)
+        if (state.range(0) == SmallDesign)
             seconds[step] = mean;
-        else if (seconds.count(step))
+        else if (state.range(0) > SmallDesign && seconds.count(step))
             state.counters["ratio_to_10MB"] = mean / seconds[step];
-        if (std::string(step) == "shop_keystroke" && state.range(0) > 0 && defaultKeystroke > 0)
-            state.counters["ratio_to_default"] = mean / defaultKeystroke;
     }
 
     static constexpr qsizetype SmallDesign = 10'000'000;
@@ -148,6 +151,21 @@ Fixture &fixture()
 {
     static Fixture f;
     return f;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The processor time the calling thread has spent, in seconds.
+double threadSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 void settle()
@@ -209,7 +227,8 @@ void BM_UndoCustomHtmlStep(benchmark::State &state)
         [](Fixture &f) { f.window->findChild<QAction *>(QStringLiteral("N31"))->trigger(); });
 }
 
-// One character in the shop address, the live preview on: until the preview shows it.
+// One character in the shop address, the live preview on: the window's busy
+// time for it, and until the preview shows it.
 void BM_ShopAddressKeystroke(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -217,33 +236,46 @@ void BM_ShopAddressKeystroke(benchmark::State &state)
     f.window->openDesign(f.design(state.range(0)));
     bool shows = false;
     {
+        // The whole page loaded once, or its renderer ended and the live preview paused.
         QSignalSpy loaded(f.preview(), &PreviewPane::updated);
+        QSignalSpy paused(f.preview(), &PreviewPane::pausedChanged);
         f.turnLivePreview(true);
-        shows = Fixture::waitForPreview(loaded, 120000);   // the whole page loaded once
+        shows = QTest::qWaitFor([&] { return !loaded.isEmpty() || !paused.isEmpty(); }, 120000) && !loaded.isEmpty()
+             && !f.preview()->isPaused();
     }
     settle();
     double total = 0;
-    double shown = 0;
+    std::vector<double> busy, wall, shown;
     QElapsedTimer clock;
     for (auto _ : state) {
         QSignalSpy updated(f.preview(), &PreviewPane::updated);
         clock.start();
+        const double cpu = threadSeconds();
         f.typeInShopAddress();
         settle();
+        busy.push_back(threadSeconds() - cpu);
         const double s = clock.nsecsElapsed() / 1e9;
+        wall.push_back(s);
         state.SetIterationTime(s);
         total += s;
         if (!shows) {
-            QTest::qWait(3000);   // the page written, and the browser failing to show it, before the next
+            QTest::qWait(100);   // anything the keystroke left, before the next
             continue;
         }
         if (!Fixture::waitForPreview(updated, 120000) || !updated.constFirst().at(0).toBool())
             state.SkipWithError("the page was loaded again instead of patched");
-        shown += clock.nsecsElapsed() / 1e9;
+        shown.push_back(clock.nsecsElapsed() / 1e9);
     }
+    const double busyTime = median(busy);
+    state.counters["busy_ms"] = busyTime * 1000;
+    state.counters["wall_ms"] = median(wall) * 1000;
     state.counters["preview_shows"] = shows ? 1 : 0;
     if (shows)
-        state.counters["shown_ms"] = shown * 1000 / double(state.iterations());
+        state.counters["shown_ms"] = median(shown) * 1000;
+    if (state.range(0) == 0)
+        f.defaultKeystroke = busyTime;
+    else if (f.defaultKeystroke > 0)
+        state.counters["ratio_to_default"] = busyTime / f.defaultKeystroke;
     f.report(state, "shop_keystroke", total);
     f.turnLivePreview(false);
 }
@@ -262,7 +294,7 @@ BENCHMARK(BM_ShopAddressKeystroke)
     ->ArgName("custom_html_bytes")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
+    ->Iterations(60)
     ->Arg(0)
     ->Arg(Fixture::SmallDesign)
     ->Arg(10 * Fixture::SmallDesign);
