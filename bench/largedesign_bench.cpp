@@ -20,9 +20,13 @@
 //   here), preview_shows is 0: the live preview pauses, and each keystroke
 //   waits a tenth of a second for anything left. A row for the default
 //   design gives the baseline.
-// Every figure runs until the event loop has nothing left to do. The 100 MB
-// rows give their ratio to the 10 MB row of the same step (goal: at most 12,
-// the work growing with the size of the design and not faster); the shop
+// Every figure runs until the event loop has nothing left to do. The rows of
+// open, edit, save and undo also give busy_ms, the mean processor time the
+// window's thread spent on the step. The 100 MB rows give their ratio to the
+// 10 MB row of the same step, ratio_to_10MB of the wall time and
+// busy_ratio_to_10MB of busy_ms, which holds on a machine that other programs
+// keep busy (goal: at most 12, the work growing with the size of the design
+// and not faster); the shop
 // address's rows give the ratio of their busy_ms to the default design's
 // (goal at 100 MB: at most 2, a keystroke costing what it changes).
 #include "compose/designfile.h"
@@ -74,6 +78,7 @@ struct Fixture {
     std::unique_ptr<Tfrmsearch> window;
     std::map<qsizetype, QString> designs;   // by size of the custom HTML
     std::map<std::string, double> seconds;   // mean per step at 10 MB, for the ratios
+    std::map<std::string, double> busySeconds;   // the same, the window thread's processor time
     double defaultKeystroke = 0;   // the shop-address keystroke's busy time in the default design
 
     Fixture()
@@ -144,6 +149,18 @@ struct Fixture {
             state.counters["ratio_to_10MB"] = mean / seconds[step];
     }
 
+    // The same for the window thread's processor time, which other programs
+    // on a busy machine do not count in.
+    void reportBusy(benchmark::State &state, const char *step, double busyTotal)
+    {
+        const double mean = busyTotal / double(state.iterations());
+        state.counters["busy_ms"] = mean * 1000;
+        if (state.range(0) == SmallDesign)
+            busySeconds[step] = mean;
+        else if (state.range(0) > SmallDesign && busySeconds.count(step))
+            state.counters["busy_ratio_to_10MB"] = mean / busySeconds[step];
+    }
+
     static constexpr qsizetype SmallDesign = 10'000'000;
 };
 
@@ -184,18 +201,22 @@ void measure(benchmark::State &state, const char *name, Prepare prepare, Step st
     f.window->openDesign(f.design(state.range(0)));
     settle();
     double total = 0;
+    double busy = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         prepare(f);
         settle();
         clock.start();
+        const double cpu = threadSeconds();
         step(f);
         settle();
+        busy += threadSeconds() - cpu;
         const double s = clock.nsecsElapsed() / 1e9;
         state.SetIterationTime(s);
         total += s;
     }
     f.report(state, name, total);
+    f.reportBusy(state, name, busy);
 }
 
 template<typename Step> void measure(benchmark::State &state, const char *name, Step step)
