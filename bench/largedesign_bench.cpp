@@ -7,15 +7,19 @@
 // - save: 保存 (the file written from the model, the title);
 // - undo: 撤销 of a step of the custom HTML (the model, the memo, the title);
 // - shop_keystroke: one character typed in the shop address with the live
-//   preview on (its pause set to zero): the time the window is busy with it,
-//   the box composed alone and its patch sent to the loaded page, the page
-//   file handed to the background writer. The counter shown_ms is the time
-//   until the preview answered that it shows the patched box (the browser's
-//   own work on the page included); each keystroke waits for the one before
-//   to show. Where the browser cannot show the page at all (its renderer
-//   runs out of memory on 100 MB here), preview_shows is 0 and each
-//   keystroke waits three seconds instead. A row for the default design gives
-//   the baseline;
+//   preview on (its pause set to zero), 60 times: the window's busy time for
+//   it, the box composed alone and its patch sent to the loaded page, the
+//   page file handed to the background writer. busy_ms is the median of the
+//   processor time the window's thread spent until the event loop had
+//   nothing left to do, which the background writer and other programs on
+//   the machine do not count in; wall_ms the median of the time that took.
+//   The counter shown_ms is the median time until the preview answered that
+//   it shows the patched box (the browser's own work on the page included);
+//   each keystroke waits for the one before to show. Where the browser
+//   cannot show the page at all (its renderer runs out of memory on 100 MB
+//   here), preview_shows is 0: the live preview pauses, and each keystroke
+//   waits a tenth of a second for anything left. A row for the default
+//   design gives the baseline;
 // - typing while the copy is written: characters typed at the end of the
 //   custom HTML, three in a row, with the window's recovery copy of the
 //   whole design made and written on the keeper's thread after each (a copy
@@ -24,6 +28,15 @@
 //   at 100 MB: at most 1.1, the copy made off the window's thread and giving
 //   way to it); copy_after_ms is the time from the last keystroke until its
 //   copy was on the disk.
+// Every figure runs until the event loop has nothing left to do. The rows of
+// open, edit, save and undo also give busy_ms, the mean processor time the
+// window's thread spent on the step. The 100 MB rows give their ratio to the
+// 10 MB row of the same step, ratio_to_10MB of the wall time and
+// busy_ratio_to_10MB of busy_ms, which holds on a machine that other programs
+// keep busy (goal: at most 12, the work growing with the size of the design
+// and not faster); the shop
+// address's rows give the ratio of their busy_ms to the default design's
+// (goal at 100 MB: at most 2, a keystroke costing what it changes).
 #include "compose/designfile.h"
 #include "compose/recoverykeeper.h"
 #include "bench/support/quietdialogs.h"
@@ -46,10 +59,13 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <unistd.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -72,7 +88,8 @@ struct Fixture {
     std::unique_ptr<Tfrmsearch> window;
     std::map<qsizetype, QString> designs;   // by size of the custom HTML
     std::map<std::string, double> seconds;   // mean per step at 10 MB, for the ratios
-    double defaultKeystroke = 0;   // the shop-address keystroke in the default design
+    std::map<std::string, double> busySeconds;   // the same, the window thread's processor time
+    double defaultKeystroke = 0;   // the shop-address keystroke's busy time in the default design
 
     Fixture()
     {
@@ -136,14 +153,22 @@ struct Fixture {
     void report(benchmark::State &state, const char *step, double total)
     {
         const double mean = total / double(state.iterations());
-        if (state.range(0) == 0)
-            defaultKeystroke = mean;
-        else if (state.range(0) == SmallDesign)
+        if (state.range(0) == SmallDesign)
             seconds[step] = mean;
-        else if (seconds.count(step))
+        else if (state.range(0) > SmallDesign && seconds.count(step))
             state.counters["ratio_to_10MB"] = mean / seconds[step];
-        if (std::string(step) == "shop_keystroke" && state.range(0) > 0 && defaultKeystroke > 0)
-            state.counters["ratio_to_default"] = mean / defaultKeystroke;
+    }
+
+    // The same for the window thread's processor time, which other programs
+    // on a busy machine do not count in.
+    void reportBusy(benchmark::State &state, const char *step, double busyTotal)
+    {
+        const double mean = busyTotal / double(state.iterations());
+        state.counters["busy_ms"] = mean * 1000;
+        if (state.range(0) == SmallDesign)
+            busySeconds[step] = mean;
+        else if (state.range(0) > SmallDesign && busySeconds.count(step))
+            state.counters["busy_ratio_to_10MB"] = mean / busySeconds[step];
     }
 
     static constexpr qsizetype SmallDesign = 10'000'000;
@@ -153,6 +178,21 @@ Fixture &fixture()
 {
     static Fixture f;
     return f;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The processor time the calling thread has spent, in seconds.
+double threadSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 void settle()
@@ -171,18 +211,22 @@ void measure(benchmark::State &state, const char *name, Prepare prepare, Step st
     f.window->openDesign(f.design(state.range(0)));
     settle();
     double total = 0;
+    double busy = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         prepare(f);
         settle();
         clock.start();
+        const double cpu = threadSeconds();
         step(f);
         settle();
+        busy += threadSeconds() - cpu;
         const double s = clock.nsecsElapsed() / 1e9;
         state.SetIterationTime(s);
         total += s;
     }
     f.report(state, name, total);
+    f.reportBusy(state, name, busy);
 }
 
 template<typename Step> void measure(benchmark::State &state, const char *name, Step step)
@@ -214,7 +258,8 @@ void BM_UndoCustomHtmlStep(benchmark::State &state)
         [](Fixture &f) { f.window->findChild<QAction *>(QStringLiteral("N31"))->trigger(); });
 }
 
-// One character in the shop address, the live preview on: until the preview shows it.
+// One character in the shop address, the live preview on: the window's busy
+// time for it, and until the preview shows it.
 void BM_ShopAddressKeystroke(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -222,33 +267,46 @@ void BM_ShopAddressKeystroke(benchmark::State &state)
     f.window->openDesign(f.design(state.range(0)));
     bool shows = false;
     {
+        // The whole page loaded once, or its renderer ended and the live preview paused.
         QSignalSpy loaded(f.preview(), &PreviewPane::updated);
+        QSignalSpy paused(f.preview(), &PreviewPane::pausedChanged);
         f.turnLivePreview(true);
-        shows = Fixture::waitForPreview(loaded, 120000);   // the whole page loaded once
+        shows = QTest::qWaitFor([&] { return !loaded.isEmpty() || !paused.isEmpty(); }, 120000) && !loaded.isEmpty()
+             && !f.preview()->isPaused();
     }
     settle();
     double total = 0;
-    double shown = 0;
+    std::vector<double> busy, wall, shown;
     QElapsedTimer clock;
     for (auto _ : state) {
         QSignalSpy updated(f.preview(), &PreviewPane::updated);
         clock.start();
+        const double cpu = threadSeconds();
         f.typeInShopAddress();
         settle();
+        busy.push_back(threadSeconds() - cpu);
         const double s = clock.nsecsElapsed() / 1e9;
+        wall.push_back(s);
         state.SetIterationTime(s);
         total += s;
         if (!shows) {
-            QTest::qWait(3000);   // the page written, and the browser failing to show it, before the next
+            QTest::qWait(100);   // anything the keystroke left, before the next
             continue;
         }
         if (!Fixture::waitForPreview(updated, 120000) || !updated.constFirst().at(0).toBool())
             state.SkipWithError("the page was loaded again instead of patched");
-        shown += clock.nsecsElapsed() / 1e9;
+        shown.push_back(clock.nsecsElapsed() / 1e9);
     }
+    const double busyTime = median(busy);
+    state.counters["busy_ms"] = busyTime * 1000;
+    state.counters["wall_ms"] = median(wall) * 1000;
     state.counters["preview_shows"] = shows ? 1 : 0;
     if (shows)
-        state.counters["shown_ms"] = shown * 1000 / double(state.iterations());
+        state.counters["shown_ms"] = median(shown) * 1000;
+    if (state.range(0) == 0)
+        f.defaultKeystroke = busyTime;
+    else if (f.defaultKeystroke > 0)
+        state.counters["ratio_to_default"] = busyTime / f.defaultKeystroke;
     f.report(state, "shop_keystroke", total);
     f.turnLivePreview(false);
 }
@@ -331,7 +389,7 @@ BENCHMARK(BM_ShopAddressKeystroke)
     ->ArgName("custom_html_bytes")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
+    ->Iterations(60)
     ->Arg(0)
     ->Arg(Fixture::SmallDesign)
     ->Arg(10 * Fixture::SmallDesign);

@@ -27,6 +27,7 @@
 #include "gui/design/fieldbindings.h"
 #include "gui/design/newdesignfromcode.h"
 #include "gui/dialogs.h"
+#include "gui/windowcolours.h"
 #include "gui/windowmemory.h"
 #include "gui/windowplacement.h"
 #include "gui/wiring.h"
@@ -37,7 +38,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -109,14 +109,6 @@ bool isWindowCommandKey(const QKeyEvent *key)
         || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E);
 }
 
-// The window's colours: one style sheet, set once on the whole window.
-QString mainWindowStyleSheet()
-{
-    QFile sheet(QStringLiteral(":/styles/mainwindow.qss"));
-    sheet.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(sheet.readAll());
-}
-
 // The order in which Tab moves through the window: its top strip, the three
 // settings tabs, then the strip below them.
 const char *const TabOrder[] = {
@@ -177,10 +169,15 @@ bool touchesNumbers(const QList<FieldChange> &changes)
 
 Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::Tfrmsearch>())
 {
-    Q_INIT_RESOURCE(resources);   // the icons and styles live in a static library
+    Q_INIT_RESOURCE(resources);   // the icons and page scripts live in a static library
     ui->setupUi(this);
+    // The preview's guard gives the view its page and its settings, page
+    // scripts off. The start page is asked for first: the browser starts its
+    // renderer while the rest of the window is made.
+    m_preview = new PreviewPane(ui->ewbcr2, QUrl(Addresses::homePage()));
+    m_preview->loadStartPage();
     setUpSettingsPages();
-    setStyleSheet(mainWindowStyleSheet());
+    colourMainWindow(this);
     m_caption = mainWindowCaption();
     m_livePreviewTimer.setSingleShot(true);
     m_livePreviewTimer.setInterval(LivePreviewDelay);
@@ -195,9 +192,8 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     // A style chosen loads its settings with its caption, as one step.
     m_fields->setTextHandler(QStringLiteral("cbbsousuostyle"), [this](const QString &caption) { loadPreset(caption); });
 
-    // The preview's guard gives the view its page and its settings, page
-    // scripts off; the image-space view shows a marketplace page and keeps its scripts.
-    m_preview = new PreviewPane(ui->ewbcr2, QUrl(Addresses::homePage()));
+    // The image-space view shows a marketplace page and keeps its scripts;
+    // its view is made when its tab is first shown.
     m_imageSpace = new ImageSpace(ui->rztbshtTabSheet5, ui->lblkongjian);
     followNumbers();
 
@@ -207,10 +203,34 @@ Tfrmsearch::Tfrmsearch(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     wire();
     setUpStyleGallery();
     setUpDesignCheck();
+    // The preset database is opened, and a problem with it reported, right
+    // after the first paint (finishStart()).
+    m_presetPath = QDir::currentPath() + QStringLiteral("/search.db");
+}
+
+void Tfrmsearch::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_startFinishing) {
+        m_startFinishing = true;
+        QTimer::singleShot(0, this, &Tfrmsearch::finishStart);
+    }
+}
+
+void Tfrmsearch::finishStart()
+{
     // A database that cannot be opened is reported, and the start page is
     // still loaded: the seller can put search.db in place and choose again.
-    guarded(this, [this] { m_presets.open(QDir::currentPath() + QStringLiteral("/search.db")); });
-    m_preview->loadStartPage();
+    guarded(this, [this] { openPresetsOnce(); });
+    Q_EMIT startFinished();
+}
+
+void Tfrmsearch::openPresetsOnce()
+{
+    if (m_presetsOpened)
+        return;
+    m_presetsOpened = true;
+    m_presets.open(m_presetPath);
 }
 
 Tfrmsearch::~Tfrmsearch()
@@ -327,6 +347,11 @@ void Tfrmsearch::wire()
     // tries again with the next change.
     connect(m_document->recovery(), &RecoveryKeeper::writeFailed, this,
         [this](const QString &message) { showLiveStatus(withFullStop(message)); });
+    // A page that ended the preview's renderer pauses the live preview: the line below the preview says so.
+    connect(m_preview, &PreviewPane::pausedChanged, this, [this] {
+        if (ui->N15->isChecked())
+            showLiveStatus(m_preview->pauseNotice());
+    });
 
     // 撤销 and 重做, from anywhere in the window, also while an edit field has
     // the focus: the fields' own undo gives way to the design's history.
@@ -546,7 +571,7 @@ void Tfrmsearch::refreshLivePreview(PreviewMode mode)
         showLiveStatus(withFullStop(errorMessage(this, e)));
         return;
     }
-    showLiveStatus(QString());
+    showLiveStatus(m_preview->pauseNotice());
 }
 
 void Tfrmsearch::showOpenedDesign()
@@ -596,6 +621,10 @@ void Tfrmsearch::loadPreset(const QString &caption)
     const QString chooser = QStringLiteral("cbbsousuostyle");
     NamedStyle preset;
     try {
+        // A database that cannot be opened is reported once, by the load that follows.
+        try {
+            openPresetsOnce();
+        } catch (const AppError &) { }
         preset = shippedStyle(m_presets, comboPosition(m_boxPage->cbbsousuostyle));
     } catch (...) {
         // The chooser shows the caption all the same; no setting comes with it.
@@ -639,9 +668,11 @@ void Tfrmsearch::showAbout()
     // those the chooser lists.
     int presets = int(presetStyles().size());
     try {
+        openPresetsOnce();   // About asked for before the first paint
         presets = m_presets.shippedStyleCount();
-    } catch (const DatabaseError &) {
-        // the chooser's own count, reported when a preset is loaded
+    } catch (const AppError &) {
+        // the chooser's own count; the database's problem is reported when a
+        // preset is loaded
     }
     showInformation(this, tr("友情提示"),
         tr("软件不仅针对店招部分添加搜索框，还支持店铺（淘宝、天猫）首页任意自定义中添加:\r\n"

@@ -66,8 +66,14 @@ public:
     // The design check: its findings, the line under the preview and its list.
     CheckView *designCheck() const { return m_check; }
 
+Q_SIGNALS:
+    // What the first paint did not need is done, right after it: the preset
+    // database is open, or its problem has been reported.
+    void startFinished();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -111,6 +117,11 @@ private:
 
     // The design check: a line under the preview beside the status text.
     void setUpDesignCheck();
+    // What the window's first paint does not need, done right after it.
+    void finishStart();
+    // Opens the preset database, once: after the first paint, or at the
+    // first preset chosen if that comes first.
+    void openPresetsOnce();
 
     void wire();
     // The settings tabs' fields come from their own forms; the window's tab
@@ -139,6 +150,9 @@ private:
     std::unique_ptr<Ui::ExtraSettingsPage> m_extraPage;   // 其他设置
     ImageSpace *m_imageSpace = nullptr;   // the image-space tab, its view made when first shown
     PresetStore m_presets;
+    QString m_presetPath;   // search.db in the working directory the window started in
+    bool m_presetsOpened = false;
+    bool m_startFinishing = false;   // finishStart() is on its way
     // The last colour chosen in the colour dialog, shared by all seven fields.
     std::uint32_t m_lastColour = 0;
     bool m_placed = false;   // sized and centred at the first show

@@ -345,6 +345,16 @@ protected:
         sqlite3_free(error);
         sqlite3_close(db);
     }
+    // The window made and shown as at start: the database is opened right
+    // after the first paint, and a problem with it reported then.
+    void start()
+    {
+        create();
+        EXPECT_TRUE(dialogs.messages.empty());   // not while the window is made
+        QSignalSpy started(window.get(), &Tfrmsearch::startFinished);
+        window->show();
+        ASSERT_TRUE(started.wait(30000));
+    }
     // The error report of a problem of the database file, which it names.
     QString aboutDatabase(const QString &problem) const
     {
@@ -412,7 +422,7 @@ TEST_F(Presets, MissingDatabaseIsReportedAtStartAndEachChoiceUntilPutInPlace)
 {
     work.reset();   // leave the first working directory before making the next
     work = std::make_unique<WorkDir>(false);
-    create();
+    start();
     const QString missing = QStringLiteral("Database \"%1\" does not exist.").arg(work->databasePath());
     EXPECT_EQ(dialogs.errors(), QStringList {missing});
     // The start page is loaded all the same.
@@ -467,7 +477,7 @@ TEST_P(BrokenDatabases, AreReportedAndChangeNoSetting)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.content);
     }
-    create();
+    start();
     EXPECT_EQ(dialogs.errors(), c.atStart.isEmpty() ? QStringList() : QStringList {aboutDatabase(c.atStart)});
     dialogs.clear();
     choose(c.position);

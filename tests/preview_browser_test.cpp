@@ -25,12 +25,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <memory>
 
 #include <signal.h>
@@ -510,6 +512,93 @@ TEST_F(PreviewInBrowser, RendererThatEndsIsReportedAndThePageLoadsAgainOnRequest
         EXPECT_EQ(preview->url(), shown);
         EXPECT_EQ(shownDesign(window.get()), design);
     }
+}
+
+// A page whose renderer ends whenever it loads, under the live preview, as a
+// custom HTML too large for the browser does: the seller is asked once for
+// each end, and the live preview loads it no more by itself while the seller
+// types. It goes on when the seller asks (调试, or 是 to the question) or once
+// the custom HTML is materially smaller.
+TEST_F(PreviewInBrowser, PageThatEndsItsRendererPausesTheLivePreview)
+{
+    const QString paused = QStringLiteral("实时预览已暂停：这个预览页使浏览器的渲染进程意外结束（页面可能太大）。"
+                                          "自定义内容明显变小时，或点“调试 ”时，再加载预览。");
+    const auto caption = [&] {
+        return fromApplicationWorld(preview, QStringLiteral("document.querySelector('input[type=submit]').value"));
+    };
+    const QString block = QStringLiteral("<p>商品</p>").repeated(400);
+    window->setLivePreviewDelay(0);
+    set("mmozidingyi", block);
+    ASSERT_TRUE(loadsFully(preview, [&] { childOf<QAbstractButton>(window.get(), "chkshishi")->click(); }));
+
+    // Every renderer the page starts ends as soon as it is seen, while
+    // `ending` is above 0.
+    int ending = 0;
+    qint64 ended = 0;
+    QTimer killer;
+    QObject::connect(&killer, &QTimer::timeout, [&] {
+        const qint64 renderer = preview->page()->renderProcessPid();
+        if (renderer > 0 && renderer != ended && ending > 0) {
+            --ending;
+            ended = renderer;
+            ::kill(pid_t(renderer), SIGKILL);
+        }
+    });
+    killer.start(5);
+    QSignalSpy loads(preview, &QWebEngineView::loadStarted);
+    QSignalSpy finished(preview, &QWebEngineView::loadFinished);
+    // A page has loaded whole since `finished` was last cleared.
+    const auto loaded = [&] {
+        return QTest::qWaitFor(
+            [&] { return std::any_of(finished.begin(), finished.end(), [](const auto &f) { return f[0].toBool(); }); },
+            LoadWait);
+    };
+    const auto questionsAfter = [&](size_t n) {
+        return QTest::qWaitFor([&] { return dialogs.messages.size() >= n; }, LoadWait) && dialogs.messages.size() == n;
+    };
+
+    ending = 1000;
+    dialogs.yesNoAnswers = {false};
+    ASSERT_TRUE(questionsAfter(1));
+    EXPECT_EQ(window->liveStatusText(), paused);
+
+    // The seller types on: the box and the custom HTML, a little longer.
+    set("edtanniuzi", QStringLiteral("甲"));
+    QTest::qWait(100);
+    set("mmozidingyi", block + QStringLiteral("<p>新</p>"));
+    QTest::qWait(100);
+    set("edtanniuzi", QStringLiteral("乙"));
+    QTest::qWait(300);
+    EXPECT_TRUE(loads.isEmpty());
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(window->liveStatusText(), paused);
+
+    // 调试 loads the page: its renderer ends once more, one question more; 是
+    // loads the newest page, which now shows.
+    ending = 1;
+    dialogs.yesNoAnswers = {true};
+    finished.clear();
+    childOf<QAbstractButton>(window.get(), "btn1")->click();
+    ASSERT_TRUE(questionsAfter(2));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(caption(), QVariant(QStringLiteral("乙")));
+    EXPECT_EQ(window->liveStatusText(), QString());
+
+    // Paused again, a custom HTML a quarter smaller loads by itself.
+    dialogs.yesNoAnswers = {false};
+    ending = 1;
+    ASSERT_TRUE(questionsAfter(3));
+    EXPECT_EQ(window->liveStatusText(), paused);
+    set("mmozidingyi", block.left(block.size() * 9 / 10));
+    QTest::qWait(300);
+    EXPECT_EQ(window->liveStatusText(), paused);
+    finished.clear();
+    set("mmozidingyi", block.left(block.size() / 2));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(caption(), QVariant(QStringLiteral("乙")));
+    EXPECT_EQ(window->liveStatusText(), QString());
+    EXPECT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_FALSE(dialogs.messages[0].error);
 }
 
 // The words that once broke their links, and plain ones.

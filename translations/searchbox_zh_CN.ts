@@ -755,6 +755,13 @@
     </message>
 </context>
 <context>
+    <name>PreviewPane</name>
+    <message>
+        <source>实时预览已暂停：这个预览页使浏览器的渲染进程意外结束（页面可能太大）。自定义内容明显变小时，或点“调试 ”时，再加载预览。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecoveryAtStart</name>
     <message numerus="yes">
         <source>发现 %n 个未保存的设计（程序上次意外退出）</source>

@@ -115,7 +115,8 @@ private:
 }   // namespace
 
 PreviewGuard::PreviewGuard(QWebEngineView *view, const QUrl &startPage)
-    : QObject(view), m_view(view), m_startPage(startPage.adjusted(QUrl::RemoveFragment))
+    : QObject(view), m_view(view), m_startPage(startPage.adjusted(QUrl::RemoveFragment)),
+      m_reload([view] { view->reload(); })
 {
     auto *page = new GuardedPage([this](const QUrl &url) { return isProgramPage(url); }, view);
     view->setPage(page);
@@ -130,9 +131,11 @@ PreviewGuard::PreviewGuard(QWebEngineView *view, const QUrl &startPage)
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
         [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+            if (status == QWebEnginePage::NormalTerminationStatus)
+                return;
+            Q_EMIT rendererEnded();
             // Asked once the engine is done reporting, never from inside its call.
-            if (status != QWebEnginePage::NormalTerminationStatus)
-                QTimer::singleShot(0, this, &PreviewGuard::offerReload);
+            QTimer::singleShot(0, this, &PreviewGuard::offerReload);
         });
 }
 
@@ -158,5 +161,5 @@ void PreviewGuard::offerReload()
            "要重新加载预览吗？"));
     m_asking = false;
     if (again)
-        m_view->reload();
+        m_reload();
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QWebEngineView;
 
 // Keeps the preview view to the pages the program puts there, and owns the
@@ -25,8 +27,8 @@ class QWebEngineView;
 //   inline.
 // - No form is sent from the preview, from any frame, whatever it targets.
 // - When the page's renderer ends abnormally (a page too large for its memory,
-//   say), the preview goes blank: the window says so and offers to load the
-//   page again. The design is not touched.
+//   say), the preview goes blank: the window says so, once for a burst of
+//   ends, and offers to load the page again. The design is not touched.
 class PreviewGuard : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +44,14 @@ public:
     const QString &pagePath() const { return m_file.path(); }
     // Removes the preview file this window wrote, and nothing else.
     void removePage() { m_file.remove(); }
+    // What answering 是 to the question about an ended renderer does; the
+    // view reloads its page unless its owner knows better.
+    void setReload(std::function<void()> reload) { m_reload = std::move(reload); }
+
+Q_SIGNALS:
+    // The page's renderer ended abnormally and the view is blank: said at
+    // once, before the seller is asked about it.
+    void rendererEnded();
 
 private:
     bool isProgramPage(const QUrl &url) const;
@@ -50,5 +60,6 @@ private:
     QWebEngineView *m_view;
     QUrl m_startPage;
     PreviewFile m_file;
+    std::function<void()> m_reload;
     bool m_asking = false;   // the question about an ended renderer is open
 };

@@ -6,6 +6,8 @@
 #include "gui/preview/previewmeasure.h"
 #include "gui/preview/previewpatcher.h"
 
+#include "base/errors.h"
+
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QWebEngineView>
@@ -23,6 +25,8 @@ PreviewPane::PreviewPane(QWebEngineView *view, const QUrl &startPage)
         if (page > m_writer.lastWritten())
             Q_EMIT writeFailed(message);
     });
+    connect(m_guard, &PreviewGuard::rendererEnded, this, &PreviewPane::pause);
+    m_guard->setReload([this] { reloadAsked(); });
     // The drag's script world and web channel are not needed for the start
     // page: they come once it has loaded, or with the first preview page.
     connect(
@@ -81,6 +85,8 @@ QString PreviewPane::claimPagePath()
 void PreviewPane::load(const SearchBoxCode &code)
 {
     makeCheckParts();
+    m_given = code;
+    resume();   // the seller asks for the page
     boxDrag()->setOverlay(code.overlay);
     const QString path = claimPagePath();
     const quint64 page = m_writer.writeNow(path, code);
@@ -90,6 +96,13 @@ void PreviewPane::load(const SearchBoxCode &code)
 void PreviewPane::show(const SearchBoxCode &code, bool writeNow)
 {
     makeCheckParts();
+    m_given = code;
+    if (isPaused()) {
+        // A page a quarter smaller or more may well fit where the last did not.
+        if (code.size() > m_pausedAtSize / 4 * 3)
+            return;
+        resume();
+    }
     boxDrag()->setOverlay(code.overlay);
     const QString path = claimPagePath();
     const quint64 page = writeNow ? m_writer.writeNow(path, code) : m_writer.writeLater(path, code);
@@ -160,6 +173,50 @@ bool PreviewPane::selectBox()
         return false;
     m_drag->selectBox();
     return true;
+}
+
+QString PreviewPane::pauseNotice() const
+{
+    if (!isPaused())
+        return QString();
+    return tr("实时预览已暂停：这个预览页使浏览器的渲染进程意外结束（页面可能太大）。"
+              "自定义内容明显变小时，或点“调试 ”时，再加载预览。");
+}
+
+void PreviewPane::pause()
+{
+    // Only a page of the design's pauses the live preview; the start page is
+    // simply loaded again on request.
+    if (!m_given)
+        return;
+    // Pages given before the end and not yet shown would end it once more.
+    m_patcher->dropWaiting();
+    const bool wasPaused = isPaused();
+    m_pausedAtSize = m_given->size();
+    if (!wasPaused)
+        Q_EMIT pausedChanged(true);
+}
+
+void PreviewPane::resume()
+{
+    if (!isPaused())
+        return;
+    m_pausedAtSize = -1;
+    Q_EMIT pausedChanged(false);
+}
+
+void PreviewPane::reloadAsked()
+{
+    if (!m_given) {
+        m_view->reload();
+        return;
+    }
+    // The newest page given, which the live preview may not have written while paused.
+    try {
+        load(*m_given);
+    } catch (const AppError &e) {
+        Q_EMIT writeFailed(e.message());
+    }
 }
 
 void PreviewPane::watchInput(QObject *widget)

@@ -31,6 +31,15 @@ class QWebEngineView;
 // show() shows it as the live preview does: a change of the box is patched
 // into the loaded page at once, while the page file is written off the GUI
 // thread; anything else loads the file once it holds the page.
+//
+// When the view's renderer ends on a page given here (a page too large for
+// the browser's memory, say), the live preview pauses: loading a like page
+// after every keystroke would end the renderer again each time, and the
+// seller would be asked again and again. While paused, show() writes and
+// loads nothing. It goes on when the seller asks for the page (load(), or
+// 是 to the guard's question: the newest page given is written and loaded),
+// or by itself once a page is materially smaller than the one that ended
+// the renderer.
 class PreviewPane : public QObject {
     Q_OBJECT
 
@@ -80,6 +89,10 @@ public:
     // Selects the box as a click on it does, so that the arrow keys move it
     // once the view has the focus; false when the page given last has no box.
     bool selectBox();
+    bool isPaused() const { return m_pausedAtSize >= 0; }
+    // Why the live preview is paused, for the line below the preview; the
+    // empty text while it is not.
+    QString pauseNotice() const;
 
 Q_SIGNALS:
     // The seller dropped or nudged the box: its new offsets, within their limits.
@@ -90,6 +103,7 @@ Q_SIGNALS:
     // The box shown was measured: the design check's findings that need
     // the laid-out box, in place of the earlier ones.
     void measured(const QList<DesignFinding> &findings);
+    void pausedChanged(bool paused);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -99,6 +113,10 @@ private:
     void makeCheckParts();
     QString claimPagePath();
     void watchInput(QObject *widget);
+    void pause();
+    void resume();
+    // The seller asked for the page again after its renderer ended.
+    void reloadAsked();
 
     QWebEngineView *m_view;
     QUrl m_startPage;
@@ -115,4 +133,6 @@ private:
         int top = 0, left = 0, topMaximum = 0, leftMaximum = 0;
     } m_offsets;
     Move m_lastInput = Move::Drag;   // what the seller last did on the page
+    std::optional<SearchBoxCode> m_given;   // the newest code given to show
+    qint64 m_pausedAtSize = -1;   // the size of the code that ended the renderer; -1: not paused
 };

@@ -93,6 +93,12 @@ void PreviewPatcher::pageWritten(quint64 number)
         startLoad(*std::exchange(m_unwritten, std::nullopt));
 }
 
+void PreviewPatcher::dropWaiting()
+{
+    m_waiting.reset();
+    m_unwritten.reset();
+}
+
 bool PreviewPatcher::sameCustomHtml(const Page &a, const Page &b)
 {
     // A custom HTML handed on unchanged is the same text: compared at once.

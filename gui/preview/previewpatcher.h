@@ -53,6 +53,9 @@ public:
     // The file holds the writer's page numbered so, or a newer one.
     void pageWritten(quint64 page);
 
+    // Forgets the pages given and not yet shown: none of them loads later.
+    void dropWaiting();
+
 Q_SIGNALS:
     // The view shows a page given: patched in place, or loaded.
     void updated(bool patched);
