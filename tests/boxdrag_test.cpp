@@ -400,6 +400,12 @@ TEST_F(BoxOnPreview, ADragOverTimeIsOneStepThatOneUndoTakesBack)
 
 TEST_F(BoxOnPreview, ZoomFitsTheAreaWidthNeverAboveActualSize)
 {
+    // The how-to page shown at start is read at its own size, whatever the
+    // area's width; the fitted zoom is for the design's pages.
+    EXPECT_EQ(child<QComboBox>("cbbsuofang")->currentText(), QStringLiteral("适合宽度"));
+    EXPECT_EQ(view()->zoomFactor(), 1.0);
+    setText("edtzdykuan", QStringLiteral("1920"));
+    EXPECT_EQ(view()->zoomFactor(), 1.0);
     setText("edtzdykuan", QStringLiteral("750"));
     preview();
     ASSERT_EQ(view()->width(), 600);

@@ -45,7 +45,19 @@ PreviewPane::~PreviewPane()
 
 void PreviewPane::loadStartPage()
 {
+    // The how-to page is read at its own size: the fitted zoom is for a page
+    // of the design, as wide as its custom area.
+    m_startPageShown = true;
+    m_zoom->setAreaWidth(0);
     m_view->load(m_startPage);
+}
+
+void PreviewPane::leaveStartPage()
+{
+    if (!m_startPageShown)
+        return;
+    m_startPageShown = false;
+    m_zoom->setAreaWidth(m_areaWidth);
 }
 
 PreviewBoxDrag *PreviewPane::boxDrag()
@@ -87,6 +99,7 @@ void PreviewPane::load(const SearchBoxCode &code)
     makeCheckParts();
     m_given = code;
     resume();   // the seller asks for the page
+    leaveStartPage();
     boxDrag()->setOverlay(code.overlay);
     const QString path = claimPagePath();
     const quint64 page = m_writer.writeNow(path, code);
@@ -103,6 +116,7 @@ void PreviewPane::show(const SearchBoxCode &code, bool writeNow)
             return;
         resume();
     }
+    leaveStartPage();
     boxDrag()->setOverlay(code.overlay);
     const QString path = claimPagePath();
     const quint64 page = writeNow ? m_writer.writeNow(path, code) : m_writer.writeLater(path, code);
@@ -134,7 +148,9 @@ void PreviewPane::setZoomMode(PreviewZoom::Mode mode)
 
 void PreviewPane::setAreaWidth(int width)
 {
-    m_zoom->setAreaWidth(width);
+    m_areaWidth = width;
+    if (!m_startPageShown)
+        m_zoom->setAreaWidth(width);
 }
 
 void PreviewPane::setDesign(const SearchBoxSettings &settings)

@@ -112,6 +112,9 @@ private:
     PreviewBoxDrag *boxDrag();
     void makeCheckParts();
     QString claimPagePath();
+    // A page of the design takes the place of the how-to page: the zoom fits
+    // the custom area again.
+    void leaveStartPage();
     void watchInput(QObject *widget);
     void pause();
     void resume();
@@ -134,5 +137,7 @@ private:
     } m_offsets;
     Move m_lastInput = Move::Drag;   // what the seller last did on the page
     std::optional<SearchBoxCode> m_given;   // the newest code given to show
+    int m_areaWidth = 0;   // the custom area's width, for the zoom of the design's pages
+    bool m_startPageShown = false;   // the how-to page, read at 100 %
     qint64 m_pausedAtSize = -1;   // the size of the code that ended the renderer; -1: not paused
 };
