@@ -256,7 +256,6 @@ DesignCheck::HotWordFacts scanHotWords(const QString &memo)
                 facts.commaWords << item.word;
             ++facts.commaWordCount;
         }
-        return true;
     });
     return facts;
 }
@@ -495,10 +494,7 @@ DesignFinding pictureRepeatsFinding(const QString &setting, QSizeF picture, QSiz
 QString withoutSampleHotWords(const QString &memo)
 {
     QList<HotWordInMemo> words;
-    forEachHotWord(memo, [&words](const HotWordInMemo &item) {
-        words << item;
-        return true;
-    });
+    forEachHotWord(memo, [&words](const HotWordInMemo &item) { words << item; });
     auto isSample = [](const HotWordInMemo &item) { return sampleHotWords().contains(item.word); };
     const auto lastKept = std::find_if_not(words.rbegin(), words.rend(), isSample);
     if (lastKept == words.rend())
@@ -549,7 +545,6 @@ QString hotWordsSplitAtCommas(const QString &memo)
             for (qsizetype i = item.begin; i < item.end; ++i)
                 if (out[i] == u',' || out[i] == u'、')
                     out[i] = u'，';
-        return true;
     });
     return out;
 }
