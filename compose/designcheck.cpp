@@ -108,7 +108,8 @@ template<typename Read> std::optional<long double> readSize(Read read)
 
 std::optional<long double> wholeNumber(const QString &text)
 {
-    return readSize([&] { return static_cast<long double>(textToInt(text)); });
+    const std::optional<std::int32_t> number = readIntText(text);
+    return number ? std::optional<long double>(*number) : std::nullopt;
 }
 
 // A size that goes into the code's CSS as typed: a browser reads it with a
