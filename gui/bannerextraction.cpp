@@ -59,16 +59,11 @@ void extractCode(QWidget *mainWindow, const QString &code, std::optional<Extract
     const ShopEdition bannerEdition = edition.value_or(ShopEdition::Professional);
     const QString text = extractedCode(code, *scene, bannerEdition, width, height);
     QGuiApplication::clipboard()->setText(text);
-    if (*scene == ExtractionScene::ShopSign) {
-        showInformation(mainWindow, caption(),
-            withCheckFindings(
-                QCoreApplication::translate("Extraction", "代码调试并提取完毕，放置到店铺自定义源码区中吧！"),
-                findings));
-        return;
-    }
-    showInformation(mainWindow, caption(),
-        withCheckFindings(QCoreApplication::translate("Extraction",
-                              "代码调试完毕，已转化为%1通栏代码（%2 × %3）并复制，放置到店铺自定义源码区中吧！")
-                              .arg(editionName(bannerEdition), width.trimmed(), height.trimmed()),
-            findings));
+    const QString done =
+        *scene == ExtractionScene::ShopSign
+            ? QCoreApplication::translate("Extraction", "代码调试并提取完毕，放置到店铺自定义源码区中吧！")
+            : QCoreApplication::translate(
+                "Extraction", "代码调试完毕，已转化为%1通栏代码（%2 × %3）并复制，放置到店铺自定义源码区中吧！")
+                  .arg(editionName(bannerEdition), width.trimmed(), height.trimmed());
+    showInformation(mainWindow, caption(), withCheckFindings(done, findings));
 }
