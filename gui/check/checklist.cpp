@@ -1,5 +1,7 @@
 #include "gui/check/checklist.h"
 
+#include "gui/windowplacement.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -175,8 +177,7 @@ void CheckList::popUp(const QWidget *anchor)
         const QRect room = screen->availableGeometry();
         if (at.y() < room.top())
             at.setY(a.bottom() + 1);   // no room above: below the line
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
+        at = keptInside(room, QRect(at, size()));
     }
     move(at);
     show();
