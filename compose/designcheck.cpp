@@ -108,7 +108,8 @@ template<typename Read> std::optional<long double> readSize(Read read)
 
 std::optional<long double> wholeNumber(const QString &text)
 {
-    return readSize([&] { return static_cast<long double>(textToInt(text)); });
+    const std::optional<std::int32_t> number = readIntText(text);
+    return number ? std::optional<long double>(*number) : std::nullopt;
 }
 
 // A size that goes into the code's CSS as typed: a browser reads it with a
@@ -256,7 +257,6 @@ DesignCheck::HotWordFacts scanHotWords(const QString &memo)
                 facts.commaWords << item.word;
             ++facts.commaWordCount;
         }
-        return true;
     });
     return facts;
 }
@@ -495,10 +495,7 @@ DesignFinding pictureRepeatsFinding(const QString &setting, QSizeF picture, QSiz
 QString withoutSampleHotWords(const QString &memo)
 {
     QList<HotWordInMemo> words;
-    forEachHotWord(memo, [&words](const HotWordInMemo &item) {
-        words << item;
-        return true;
-    });
+    forEachHotWord(memo, [&words](const HotWordInMemo &item) { words << item; });
     auto isSample = [](const HotWordInMemo &item) { return sampleHotWords().contains(item.word); };
     const auto lastKept = std::find_if_not(words.rbegin(), words.rend(), isSample);
     if (lastKept == words.rend())
@@ -549,7 +546,6 @@ QString hotWordsSplitAtCommas(const QString &memo)
             for (qsizetype i = item.begin; i < item.end; ++i)
                 if (out[i] == u',' || out[i] == u'、')
                     out[i] = u'，';
-        return true;
     });
     return out;
 }

@@ -17,7 +17,7 @@ bool endsWord(QChar c)
 
 }   // namespace
 
-void forEachHotWord(const QString &memo, const std::function<bool(const HotWordInMemo &)> &visit)
+void forEachHotWord(const QString &memo, const std::function<void(const HotWordInMemo &)> &visit)
 {
     const qsizetype nul = memo.indexOf(QChar(u'\0'));
     const QStringView s = nul < 0 ? QStringView(memo) : QStringView(memo).left(nul);
@@ -57,8 +57,8 @@ void forEachHotWord(const QString &memo, const std::function<bool(const HotWordI
             word.truncate(end);
         }
         item.end = item.quoted ? p : item.begin + word.size();
-        if (!word.isEmpty() && !visit(item))
-            return;
+        if (!word.isEmpty())
+            visit(item);
         while (p < n && isBlank(s[p]) && !endsWord(s[p]))
             ++p;
         if (p < n && s[p] == Comma)
@@ -69,21 +69,8 @@ void forEachHotWord(const QString &memo, const std::function<bool(const HotWordI
 QStringList hotWordsOf(const QString &memo)
 {
     QStringList words;
-    forEachHotWord(memo, [&words](const HotWordInMemo &item) {
-        words << item.word;
-        return true;
-    });
+    forEachHotWord(memo, [&words](const HotWordInMemo &item) { words << item.word; });
     return words;
-}
-
-bool hasHotWords(const QString &memo)
-{
-    bool found = false;
-    forEachHotWord(memo, [&found](const HotWordInMemo &) {
-        found = true;
-        return false;
-    });
-    return found;
 }
 
 namespace {

@@ -24,11 +24,8 @@ struct HotWordInMemo {
 };
 
 // Reads the memo as hotWordsOf does and hands each word to `visit`, first to
-// last, until `visit` returns false.
-void forEachHotWord(const QString &memo, const std::function<bool(const HotWordInMemo &)> &visit);
-
-// Whether the memo holds any hot word; reads no further than the first one.
-bool hasHotWords(const QString &memo);
+// last.
+void forEachHotWord(const QString &memo, const std::function<void(const HotWordInMemo &)> &visit);
 
 // The memo text that hotWordsOf reads back as exactly these words: the words
 // separated by "，", each in double quotes (a quote doubled inside) where it

@@ -60,6 +60,11 @@ QString LockedFile::lockPath(const QString &path)
 LockedFile LockedFile::claimNew(const QString &folder, const QString &prefix, const QString &suffix)
 {
     const QString base = folder + QLatin1Char('/') + prefix;
+    auto cannotCreate = [&](int error) {
+        return FileError(
+            QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2")
+                .arg(base + QStringLiteral("XXXXXX") + suffix, QString::fromLocal8Bit(std::strerror(error))));
+    };
     // A name is taken when its lock is held or its file exists (a file of
     // the seller's, or an orphan not yet cleared); another is drawn then.
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -70,17 +75,13 @@ LockedFile LockedFile::claimNew(const QString &folder, const QString &prefix, co
         if (!lock->tryLock(0)) {
             if (lock->error() == QLockFile::LockFailedError)
                 continue;
-            const int failure = errno ? errno : EACCES;
-            throw FileError(
-                QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2")
-                    .arg(base + QStringLiteral("XXXXXX") + suffix, QString::fromLocal8Bit(std::strerror(failure))));
+            throw cannotCreate(errno ? errno : EACCES);
         }
         claimed.m_lock = std::move(lock);
         if (!QFileInfo::exists(claimed.m_path))
             return claimed;
     }
-    throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2")
-                        .arg(base + QStringLiteral("XXXXXX") + suffix, QString::fromLocal8Bit(std::strerror(EEXIST))));
+    throw cannotCreate(EEXIST);
 }
 
 LockedFile LockedFile::claimOrphan(const QString &path)

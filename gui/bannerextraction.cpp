@@ -1,5 +1,6 @@
 #include "gui/bannerextraction.h"
 
+#include "compose/storedvalues.h"
 #include "gui/apptitle.h"
 
 #include <QClipboard>
@@ -13,24 +14,15 @@ QString caption()
     return QCoreApplication::translate("Extraction", "提示信息");
 }
 
-}   // namespace
-
+// The edition as the window's drop-down shows it (专业版, 天猫版, 基础版), in
+// the window's language.
 QString editionName(ShopEdition edition)
 {
-    switch (edition) {
-    case ShopEdition::Tmall: return QCoreApplication::translate("Extraction", "天猫版");
-    case ShopEdition::Basic: return QCoreApplication::translate("Extraction", "基础版");
-    case ShopEdition::Professional: break;
-    }
-    return QCoreApplication::translate("Extraction", "专业版");
+    return displayName(shopTypeItems().at(int(edition)));
 }
 
-QString bannerCopiedMessage(ShopEdition edition, const QString &width, const QString &height)
-{
-    return QCoreApplication::translate("Extraction", "已复制%1通栏代码（%2 × %3）")
-        .arg(editionName(edition), width.trimmed(), height.trimmed());
-}
-
+// A confirmation of 提取 with the design check's findings counted and the
+// first named; the confirmation alone without findings.
 QString withCheckFindings(const QString &message, const QStringList &findings)
 {
     if (findings.isEmpty())
@@ -39,6 +31,14 @@ QString withCheckFindings(const QString &message, const QStringList &findings)
         "%1\n\n不过检查发现 %n 个问题，店铺不会完全按设计显示。第一个——%2\n全部问题见预览下方的“检查”。", nullptr,
         int(findings.size()))
         .arg(message, findings.first());
+}
+
+}   // namespace
+
+QString bannerCopiedMessage(ShopEdition edition, const QString &width, const QString &height)
+{
+    return QCoreApplication::translate("Extraction", "已复制%1通栏代码（%2 × %3）")
+        .arg(editionName(edition), width.trimmed(), height.trimmed());
 }
 
 void extractCode(QWidget *mainWindow, const QString &code, std::optional<ExtractionScene> scene,
@@ -59,16 +59,11 @@ void extractCode(QWidget *mainWindow, const QString &code, std::optional<Extract
     const ShopEdition bannerEdition = edition.value_or(ShopEdition::Professional);
     const QString text = extractedCode(code, *scene, bannerEdition, width, height);
     QGuiApplication::clipboard()->setText(text);
-    if (*scene == ExtractionScene::ShopSign) {
-        showInformation(mainWindow, caption(),
-            withCheckFindings(
-                QCoreApplication::translate("Extraction", "代码调试并提取完毕，放置到店铺自定义源码区中吧！"),
-                findings));
-        return;
-    }
-    showInformation(mainWindow, caption(),
-        withCheckFindings(QCoreApplication::translate("Extraction",
-                              "代码调试完毕，已转化为%1通栏代码（%2 × %3）并复制，放置到店铺自定义源码区中吧！")
-                              .arg(editionName(bannerEdition), width.trimmed(), height.trimmed()),
-            findings));
+    const QString done =
+        *scene == ExtractionScene::ShopSign
+            ? QCoreApplication::translate("Extraction", "代码调试并提取完毕，放置到店铺自定义源码区中吧！")
+            : QCoreApplication::translate(
+                "Extraction", "代码调试完毕，已转化为%1通栏代码（%2 × %3）并复制，放置到店铺自定义源码区中吧！")
+                  .arg(editionName(bannerEdition), width.trimmed(), height.trimmed());
+    showInformation(mainWindow, caption(), withCheckFindings(done, findings));
 }

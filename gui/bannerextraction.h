@@ -20,14 +20,6 @@ class QWidget;
 void extractCode(QWidget *mainWindow, const QString &code, std::optional<ExtractionScene> scene,
     std::optional<ShopEdition> edition, const QString &width, const QString &height, const QStringList &findings = {});
 
-// A confirmation of 提取 with the design check's findings counted and the
-// first named; the confirmation alone without findings.
-QString withCheckFindings(const QString &message, const QStringList &findings);
-
-// The edition as the messages name it (专业版, 天猫版, 基础版), in the
-// window's language.
-QString editionName(ShopEdition edition);
-
 // What the converter says once it has copied a banner: its edition and the
 // block's width and height as typed, without surrounding spaces.
 QString bannerCopiedMessage(ShopEdition edition, const QString &width, const QString &height);

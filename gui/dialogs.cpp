@@ -14,6 +14,8 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <type_traits>
+
 namespace {
 
 QString buttonText(const char *text)
@@ -33,6 +35,38 @@ void sizeFileDialog(QFileDialog &dialog)
         files->header()->setStretchLastSection(false);
         files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
+}
+
+// A button of a question with three answers: its text (translated in the
+// "Dialogs" context), its role, by which the platform places it, and the
+// answer it gives.
+template<typename Answer> struct Choice {
+    const char *text;
+    QMessageBox::ButtonRole role;
+    Answer answer;
+};
+
+// Asks a question with three buttons, added in the order given, `preferred`
+// the default one. The last button is also what Escape or closing the
+// question chooses.
+template<typename Answer>
+Answer askThreeWay(QWidget *owner, QMessageBox::Icon icon, const QString &caption, const QString &text,
+    const Choice<std::type_identity_t<Answer>> (&choices)[3], Answer preferred)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
+    QPushButton *buttons[3];
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = box.addButton(buttonText(choices[i].text), choices[i].role);
+        if (choices[i].answer == preferred)
+            box.setDefaultButton(buttons[i]);
+    }
+    box.setEscapeButton(buttons[2]);
+    box.exec();
+    for (int i = 0; i < 2; ++i) {
+        if (box.clickedButton() == buttons[i])
+            return choices[i].answer;
+    }
+    return choices[2].answer;
 }
 
 class QtDialogs final : public Dialogs {
@@ -78,38 +112,21 @@ public:
 
     SaveAnswer askToSave(QWidget *owner, const QString &caption, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
-        QPushButton *save = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "保存")), QMessageBox::AcceptRole);
-        QPushButton *discard =
-            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "不保存")), QMessageBox::DestructiveRole);
-        QPushButton *cancel = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "取消")), QMessageBox::RejectRole);
-        box.setDefaultButton(save);
-        box.setEscapeButton(cancel);
-        box.exec();
-        if (box.clickedButton() == save)
-            return SaveAnswer::Save;
-        if (box.clickedButton() == discard)
-            return SaveAnswer::Discard;
-        return SaveAnswer::Cancel;
+        return askThreeWay(owner, QMessageBox::Question, caption, text,
+            {{QT_TRANSLATE_NOOP("Dialogs", "保存"), QMessageBox::AcceptRole, SaveAnswer::Save},
+                {QT_TRANSLATE_NOOP("Dialogs", "不保存"), QMessageBox::DestructiveRole, SaveAnswer::Discard},
+                {QT_TRANSLATE_NOOP("Dialogs", "取消"), QMessageBox::RejectRole, SaveAnswer::Cancel}},
+            SaveAnswer::Save);
     }
 
     ChangedFileAnswer askAboutChangedFile(QWidget *owner, const QString &caption, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, owner);
-        QPushButton *overwrite =
-            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "覆盖")), QMessageBox::DestructiveRole);
-        QPushButton *saveAs =
-            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "另存为")), QMessageBox::AcceptRole);
-        QPushButton *cancel = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "取消")), QMessageBox::RejectRole);
         // Writing over someone else's changes is never the default.
-        box.setDefaultButton(saveAs);
-        box.setEscapeButton(cancel);
-        box.exec();
-        if (box.clickedButton() == overwrite)
-            return ChangedFileAnswer::Overwrite;
-        if (box.clickedButton() == saveAs)
-            return ChangedFileAnswer::SaveAs;
-        return ChangedFileAnswer::Cancel;
+        return askThreeWay(owner, QMessageBox::Warning, caption, text,
+            {{QT_TRANSLATE_NOOP("Dialogs", "覆盖"), QMessageBox::DestructiveRole, ChangedFileAnswer::Overwrite},
+                {QT_TRANSLATE_NOOP("Dialogs", "另存为"), QMessageBox::AcceptRole, ChangedFileAnswer::SaveAs},
+                {QT_TRANSLATE_NOOP("Dialogs", "取消"), QMessageBox::RejectRole, ChangedFileAnswer::Cancel}},
+            ChangedFileAnswer::SaveAs);
     }
 
     void openAddress(const QString &address) override { QDesktopServices::openUrl(QUrl::fromUserInput(address)); }
@@ -122,21 +139,12 @@ public:
 
     RecoveryAnswer askAboutRecovery(QWidget *owner, const QString &caption, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
-        QPushButton *restore = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "恢复")), QMessageBox::AcceptRole);
-        QPushButton *discard =
-            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "丢弃")), QMessageBox::DestructiveRole);
-        QPushButton *later =
-            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "以后再说")), QMessageBox::RejectRole);
-        box.setDefaultButton(restore);
-        // Closing the question loses nothing.
-        box.setEscapeButton(later);
-        box.exec();
-        if (box.clickedButton() == restore)
-            return RecoveryAnswer::Restore;
-        if (box.clickedButton() == discard)
-            return RecoveryAnswer::Discard;
-        return RecoveryAnswer::Later;
+        // Closing the question loses nothing: it answers 以后再说.
+        return askThreeWay(owner, QMessageBox::Question, caption, text,
+            {{QT_TRANSLATE_NOOP("Dialogs", "恢复"), QMessageBox::AcceptRole, RecoveryAnswer::Restore},
+                {QT_TRANSLATE_NOOP("Dialogs", "丢弃"), QMessageBox::DestructiveRole, RecoveryAnswer::Discard},
+                {QT_TRANSLATE_NOOP("Dialogs", "以后再说"), QMessageBox::RejectRole, RecoveryAnswer::Later}},
+            RecoveryAnswer::Restore);
     }
 
     std::optional<QString> askText(
@@ -151,21 +159,12 @@ public:
 
     NameClashAnswer askAboutNameClash(QWidget *owner, const QString &caption, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
-        QPushButton *replace =
-            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "替换")), QMessageBox::DestructiveRole);
-        QPushButton *keepBoth =
-            box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "保留两者")), QMessageBox::AcceptRole);
-        QPushButton *skip = box.addButton(buttonText(QT_TRANSLATE_NOOP("Dialogs", "跳过")), QMessageBox::RejectRole);
         // Nothing of the seller's is replaced unless asked for.
-        box.setDefaultButton(skip);
-        box.setEscapeButton(skip);
-        box.exec();
-        if (box.clickedButton() == replace)
-            return NameClashAnswer::Replace;
-        if (box.clickedButton() == keepBoth)
-            return NameClashAnswer::KeepBoth;
-        return NameClashAnswer::Skip;
+        return askThreeWay(owner, QMessageBox::Question, caption, text,
+            {{QT_TRANSLATE_NOOP("Dialogs", "替换"), QMessageBox::DestructiveRole, NameClashAnswer::Replace},
+                {QT_TRANSLATE_NOOP("Dialogs", "保留两者"), QMessageBox::AcceptRole, NameClashAnswer::KeepBoth},
+                {QT_TRANSLATE_NOOP("Dialogs", "跳过"), QMessageBox::RejectRole, NameClashAnswer::Skip}},
+            NameClashAnswer::Skip);
     }
 };
 

@@ -71,20 +71,9 @@ std::span<const PresetStyle> presetStyles()
     return styles;
 }
 
-PresetStore::~PresetStore()
-{
-    close();
-}
-
-void PresetStore::close()
-{
-    sqlite3_close(m_db);
-    m_db = nullptr;
-}
-
 void PresetStore::open(const QString &path)
 {
-    close();
+    m_db.reset();
     m_path = path;
     openConnection();
 }
@@ -93,15 +82,10 @@ void PresetStore::openConnection()
 {
     checkDatabaseFile(m_path);
     try {
-        m_db = openChecked(m_path);
+        m_db = SqliteFile::open(m_path, SQLITE_OPEN_READONLY, "search", presetDatabaseStopped);
     } catch (const DatabaseError &e) {
         throw aboutFile(m_path, e.message());
     }
-}
-
-sqlite3 *PresetStore::openChecked(const QString &path)
-{
-    return SqliteFile::open(path, SQLITE_OPEN_READONLY, "search", presetDatabaseStopped).release();
 }
 
 StylePreset PresetStore::load(int position)
@@ -112,7 +96,7 @@ StylePreset PresetStore::load(int position)
     if (!isOpen())
         openConnection();
     try {
-        return readStyle(m_db, styles[size_t(position)]);
+        return readStyle(m_db.get(), styles[size_t(position)]);
     } catch (const DatabaseError &e) {
         throw aboutFile(m_path, e.message());
     }
@@ -123,16 +107,16 @@ int PresetStore::shippedStyleCount()
     if (!isOpen())
         openConnection();
     try {
-        Statement query = prepare(m_db, "select mstyle from search");
+        Statement query = prepare(m_db.get(), "select mstyle from search");
         QSet<QString> keys;
         int rc;
-        while ((rc = step(m_db, query.get())) == SQLITE_ROW) {
+        while ((rc = step(m_db.get(), query.get())) == SQLITE_ROW) {
             const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(query.get(), 0));
             if (bytes)
                 keys.insert(QString::fromUtf8(bytes, sqlite3_column_bytes(query.get(), 0)));
         }
         if (rc != SQLITE_DONE)
-            fail(m_db);
+            fail(m_db.get());
         const auto styles = presetStyles();
         return int(std::count_if(
             styles.begin(), styles.end(), [&](const PresetStyle &style) { return keys.contains(style.key); }));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "presets/sqlitefile.h"
+
 #include <QString>
 
 #include <span>
-
-struct sqlite3;
 
 // One row of the table "search": the values that a preset style writes into
 // the search-box settings.
@@ -32,7 +32,6 @@ std::span<const PresetStyle> presetStyles();
 class PresetStore {
 public:
     PresetStore() = default;
-    ~PresetStore();
     PresetStore(const PresetStore &) = delete;
     PresetStore &operator=(const PresetStore &) = delete;
 
@@ -61,12 +60,10 @@ public:
 
 private:
     void openConnection();
-    // The engine's work on the file; openConnection() and load() put the
-    // file's name in front of its errors.
-    static sqlite3 *openChecked(const QString &path);
+    // The engine's work on the file; load() puts the file's name in front of
+    // its errors.
     static StylePreset readStyle(sqlite3 *db, const PresetStyle &style);
-    void close();
 
     QString m_path;
-    sqlite3 *m_db = nullptr;
+    SqliteFile::Connection m_db;
 };

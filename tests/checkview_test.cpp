@@ -18,6 +18,7 @@
 #include "tests/support/children.h"
 #include "tests/support/files.h"
 #include "tests/support/pagescript.h"
+#include "tests/support/pictures.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/translators.h"
@@ -27,7 +28,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
@@ -55,17 +55,6 @@ Found kindsOf(const QList<DesignFinding> &findings)
     for (const DesignFinding &f : findings)
         found.append({f.kind, f.setting});
     return found;
-}
-
-QString pngDataAddress(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
 }
 
 // A design the shop shows as designed: a real address, three short hot words

@@ -10,14 +10,13 @@
 #include "compose/composer.h"
 #include "compose/previewpage.h"
 #include "tests/support/pagescript.h"
+#include "tests/support/pictures.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/workdir.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,28 +34,12 @@ namespace {
 
 constexpr int Timeout = 30000;
 
-QByteArray png(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-QString pngDataAddress(int width, int height)
-{
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png(width, height).toBase64());
-}
-
 // A picture in the working directory, beside the preview page, by its relative address.
 QString pngFile(const QString &name, int width, int height)
 {
     QFile file(name);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(png(width, height));
+    file.write(pngPicture(width, height));
     return name;
 }
 

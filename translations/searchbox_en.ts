@@ -542,18 +542,6 @@
         <translation>The code is composed and copied: paste it into the custom code area of your shop!</translation>
     </message>
     <message>
-        <source>天猫版</source>
-        <translation>Tmall</translation>
-    </message>
-    <message>
-        <source>基础版</source>
-        <translation>Basic</translation>
-    </message>
-    <message>
-        <source>专业版</source>
-        <translation>Professional</translation>
-    </message>
-    <message>
         <source>已复制%1通栏代码（%2 × %3）</source>
         <translation>Copied the full-width banner code for the %1 edition (%2 × %3)</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>无法创建文件“%1”。%2</translation>
     </message>
     <message>
-        <source>Stream write error</source>
-        <translation type="vanished">写入数据流出错</translation>
-    </message>
-    <message>
         <source>Stream write error. Cannot write file &quot;%1&quot;</source>
         <translation>写入数据流出错，无法写入文件“%1”</translation>
     </message>
@@ -385,10 +381,6 @@
         <source>The file is not UTF-8 text.</source>
         <translation>文件不是 UTF-8 文本</translation>
     </message>
-    <message>
-        <source>Stream write error</source>
-        <translation type="vanished">写入数据流出错</translation>
-    </message>
 </context>
 <context>
     <name>DesignFromCode</name>
@@ -546,18 +538,6 @@
     </message>
     <message>
         <source>代码调试并提取完毕，放置到店铺自定义源码区中吧！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>天猫版</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>基础版</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>专业版</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,6 +1,9 @@
 #include "gui/check/checklist.h"
 
+#include "gui/windowplacement.h"
+
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,16 +22,18 @@ namespace {
 constexpr int ListWidth = 440;
 constexpr int ListHeight = 260;
 
-// The findings that have a fix, each by the object name of its button.
+// The findings that have a fix, each by the object name of its button, with
+// the fix's caption.
 struct Fixable {
     const char *button;
     FindingKind kind;
     const char *setting;
+    const char *caption;
 };
 constexpr Fixable Fixables[] = {
-    {"btnClearSampleHotWords", FindingKind::SampleText, "mmoreci"},
-    {"btnSplitHotWords", FindingKind::CommaInHotWord, "mmoreci"},
-    {"btnClearSampleCode", FindingKind::SampleText, "mmozidingyi"},
+    {"btnClearSampleHotWords", FindingKind::SampleText, "mmoreci", QT_TRANSLATE_NOOP("CheckList", "清除示例热词")},
+    {"btnSplitHotWords", FindingKind::CommaInHotWord, "mmoreci", QT_TRANSLATE_NOOP("CheckList", "在逗号处拆分热词")},
+    {"btnClearSampleCode", FindingKind::SampleText, "mmozidingyi", QT_TRANSLATE_NOOP("CheckList", "清除示例代码")},
 };
 
 }   // namespace
@@ -97,16 +102,11 @@ CheckList::CheckList(QWidget *parent) : QFrame(parent, Qt::Popup)
 
 QString CheckList::fixCaption(const DesignFinding &finding)
 {
-    switch (finding.kind) {
-    case FindingKind::SampleText:
-        if (finding.setting == u"mmoreci")
-            return tr("清除示例热词");
-        if (finding.setting == u"mmozidingyi")
-            return tr("清除示例代码");
-        return QString();
-    case FindingKind::CommaInHotWord: return tr("在逗号处拆分热词");
-    default: return QString();
+    for (const Fixable &fixable : Fixables) {
+        if (finding.kind == fixable.kind && finding.setting == QLatin1String(fixable.setting))
+            return QCoreApplication::translate("CheckList", fixable.caption);
     }
+    return QString();
 }
 
 void CheckList::setFindings(const QList<DesignFinding> &findings, const QStringList &texts)
@@ -175,8 +175,7 @@ void CheckList::popUp(const QWidget *anchor)
         const QRect room = screen->availableGeometry();
         if (at.y() < room.top())
             at.setY(a.bottom() + 1);   // no room above: below the line
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
+        at = keptInside(room, QRect(at, size()));
     }
     move(at);
     show();

@@ -27,8 +27,6 @@ public:
     // The preview measured the box it shows.
     void setMeasuredFindings(const QList<DesignFinding> &findings);
 
-    // How long the custom HTML's scan waits after the last keystroke.
-    void setPause(int milliseconds) { m_pause.setInterval(milliseconds); }
     // A scan of the custom HTML waits or runs: its findings may still change.
     bool isScanning() const { return m_pause.isActive() || m_running; }
     // How many scans of the custom HTML have been started: a change of

@@ -37,15 +37,6 @@ QStringList sampleHotWords()
     };
 }
 
-int sizeOr(const QString &text, int fallback)
-{
-    try {
-        return textToInt(text);
-    } catch (const ConversionError &) {
-        return fallback;
-    }
-}
-
 }   // namespace
 
 SearchBoxSettings styleSampleDesign(const SearchBoxSettings &design, const NamedStyle &style)
@@ -71,8 +62,8 @@ QString styleSamplePage(const SearchBoxSettings &sample)
 QSize styleSampleViewSize(const SearchBoxSettings &sample)
 {
     // The composer has read both sizes as numbers when it wrote the page.
-    const int width = std::clamp(sizeOr(sample.edtzdykuan, 0), 1, LargestView.width());
-    const int height = std::clamp(sizeOr(sample.edtzdygao, 0), LowestView, LargestView.height());
+    const int width = std::clamp(readIntText(sample.edtzdykuan).value_or(0), 1, LargestView.width());
+    const int height = std::clamp(readIntText(sample.edtzdygao).value_or(0), LowestView, LargestView.height());
     return {width + 2 * PageMargin, height + 2 * PageMargin + MarkStrip};
 }
 

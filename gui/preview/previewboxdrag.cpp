@@ -1,6 +1,7 @@
 #include "gui/preview/previewboxdrag.h"
 
-#include <QFile>
+#include "gui/preview/previewcheckscript.h"
+
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -8,21 +9,8 @@
 
 #include <algorithm>
 
-namespace {
-
-QString resourceText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
-}   // namespace
-
 PreviewBoxDrag::PreviewBoxDrag(QWebEngineView *view) : QObject(view)
 {
-    Q_INIT_RESOURCE(resources);   // the script lives in the gui library's resources
     QWebEnginePage *page = view->page();
     auto *channel = new QWebChannel(this);
     channel->registerObject(QStringLiteral("box"), this);
@@ -32,8 +20,8 @@ PreviewBoxDrag::PreviewBoxDrag(QWebEngineView *view) : QObject(view)
     // the box can be moved a moment later. A page that has them already (it
     // answers to searchboxBoxDrag) is left alone.
     const QString scripts = QStringLiteral("if (!window.searchboxBoxDrag) {\n")
-                          + resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + u'\n'
-                          + resourceText(QStringLiteral(":/scripts/boxdrag.js")) + QStringLiteral("\n}\n");
+                          + scriptResourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + u'\n'
+                          + scriptResourceText(QStringLiteral(":/scripts/boxdrag.js")) + QStringLiteral("\n}\n");
     connect(view, &QWebEngineView::loadFinished, this, [page, scripts](bool ok) {
         if (ok)
             page->runJavaScript(scripts, QWebEngineScript::ApplicationWorld);

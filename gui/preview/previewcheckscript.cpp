@@ -8,13 +8,6 @@
 #include <array>
 #include <utility>
 
-// The script lives in the gui library's resources, which a program that
-// links the library statically registers by this call.
-static void initPreviewScripts()
-{
-    Q_INIT_RESOURCE(resources);
-}
-
 namespace {
 
 constexpr std::array<std::pair<PreviewPart, const char *>, 6> PartNames {{
@@ -31,12 +24,10 @@ constexpr std::array<std::pair<PreviewPart, const char *>, 6> PartNames {{
 // once. ("?" "?=" is JavaScript's assignment when nothing is set yet.)
 QString setUpText(const QString &pageHead)
 {
-    initPreviewScripts();
-    QFile file(QStringLiteral(":/scripts/previewcheck.js"));
+    QString source = scriptResourceText(QStringLiteral(":/scripts/previewcheck.js")).trimmed();
     // Without the script every call fails, and the check measures nothing.
-    QString source = QStringLiteral("(function () { return {}; })");
-    if (file.open(QIODevice::ReadOnly))
-        source = QString::fromUtf8(file.readAll()).trimmed();
+    if (source.isEmpty())
+        source = QStringLiteral("(function () { return {}; })");
     QString text = QStringLiteral("(globalThis[Symbol.for('searchbox.previewcheck')] ?"
                                   "?= ");
     text += source;
@@ -74,6 +65,17 @@ std::optional<PreviewPart> previewPartNamed(const QString &name)
         if (name == QLatin1String(n))
             return part;
     return std::nullopt;
+}
+
+QString scriptResourceText(const QString &resource)
+{
+    // The program's scripts live in the gui library's resources, which a
+    // program that links the library statically registers by this call.
+    Q_INIT_RESOURCE(resources);
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
 }
 
 QString previewCheckCall(const QString &function, const QJsonArray &arguments)

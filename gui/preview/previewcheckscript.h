@@ -20,3 +20,8 @@ std::optional<PreviewPart> previewPartNamed(const QString &name);
 // with the arguments. Its state lives in that world of that page, out of
 // reach of the page's markup, and goes with the page.
 QString previewCheckCall(const QString &function, const QJsonArray &arguments = {});
+
+// The text of a script among the resources (the program's own page scripts
+// under ":/scripts/", Qt's web channel client); the empty text when it cannot
+// be read.
+QString scriptResourceText(const QString &resource);

@@ -28,7 +28,6 @@ public:
     PreviewGuide(QWebEngineView *view, PreviewPatcher *patcher);
 
     // The guide is shown unless switched off.
-    bool isShown() const { return m_shown; }
     void setShown(bool shown);
     // The design the preview shows: its scene and its area's height decide
     // whether the navigation bar is marked.
