@@ -2,8 +2,8 @@
 #include "base/appinfo.h"
 #include "gui/apptitle.h"
 #include "gui/qttranslations.h"
-#include "gui/recoveryatstart.h"
-#include "gui/startwindows.h"
+#include "gui/start/recoveryatstart.h"
+#include "gui/start/startwindows.h"
 #include "gui/tfrmsearch.h"
 
 #include <QApplication>

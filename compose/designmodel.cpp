@@ -53,11 +53,6 @@ bool DesignModel::isField(QStringView key)
     return textSettingField(key) || flagSettingField(key);
 }
 
-bool DesignModel::isTextField(QStringView key)
-{
-    return textSettingField(key) != nullptr;
-}
-
 void DesignModel::setText(const QString &key, QString text, const ChangeOrigin &origin)
 {
     apply({FieldEdit {key, std::move(text)}}, origin);

@@ -72,9 +72,8 @@ public:
     FieldValue value(QStringView key) const;
     const QString &text(QStringView key) const;
     bool flag(QStringView key) const;
-    // Whether the key names a field, and whether it is a text field.
+    // Whether the key names a field.
     static bool isField(QStringView key);
-    static bool isTextField(QStringView key);
 
     // Sets one field, or several as one change. A value equal to the field's
     // changes nothing: no signal, no step. The texts are kept, not copied.

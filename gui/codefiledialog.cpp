@@ -1,7 +1,7 @@
 #include "gui/codefiledialog.h"
 
 #include "gui/dialogs.h"
-#include "gui/usersettings.h"
+#include "gui/window/usersettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

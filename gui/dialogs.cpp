@@ -1,6 +1,6 @@
 #include "gui/dialogs.h"
 
-#include "gui/windowplacement.h"
+#include "gui/window/windowplacement.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>

@@ -27,9 +27,9 @@
 #include "gui/design/fieldbindings.h"
 #include "gui/design/newdesignfromcode.h"
 #include "gui/dialogs.h"
-#include "gui/windowcolours.h"
-#include "gui/windowmemory.h"
-#include "gui/windowplacement.h"
+#include "gui/window/windowcolours.h"
+#include "gui/window/windowmemory.h"
+#include "gui/window/windowplacement.h"
 #include "gui/wiring.h"
 #include "presets/presetstyle.h"
 #include "presets/userstylestore.h"
@@ -65,16 +65,6 @@ std::uint32_t colourValue(const QColor &c)
 QColor colourOf(std::uint32_t value)
 {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-// The number a field holds, or nothing for a text that is no number.
-std::optional<std::int32_t> numberIn(const QString &text)
-{
-    try {
-        return textToInt(text);
-    } catch (const ConversionError &) {
-        return std::nullopt;
-    }
 }
 
 // Sets a slider's maximum the way a track bar does: a maximum below the
@@ -449,6 +439,8 @@ void Tfrmsearch::designChanged(const QList<FieldChange> &changes)
 void Tfrmsearch::followNumbers()
 {
     const SearchBoxSettings &design = m_model->settings();
+    const std::optional<std::int32_t> topOffset = readIntText(design.edttop);
+    const std::optional<std::int32_t> leftOffset = readIntText(design.edtleft);
     {
         // The handles move without writing their numbers back.
         const QSignalBlocker top(ui->trckbrtop);
@@ -457,14 +449,14 @@ void Tfrmsearch::followNumbers()
         followMaximum(ui->trckbrleft, [&] {
             return leftOffsetMaximum(design.edtzdykuan, design.edtwenbenkuan, design.edtanniukuan, design.edtzuosuojin);
         });
-        if (const auto n = numberIn(design.edttop))
-            ui->trckbrtop->setValue(*n);
-        if (const auto n = numberIn(design.edtleft))
-            ui->trckbrleft->setValue(*n);
+        if (topOffset)
+            ui->trckbrtop->setValue(*topOffset);
+        if (leftOffset)
+            ui->trckbrleft->setValue(*leftOffset);
     }
-    m_preview->setOffsets(numberIn(design.edttop).value_or(0), numberIn(design.edtleft).value_or(0),
-        ui->trckbrtop->maximum(), ui->trckbrleft->maximum());
-    m_preview->setAreaWidth(numberIn(design.edtzdykuan).value_or(0));
+    m_preview->setOffsets(
+        topOffset.value_or(0), leftOffset.value_or(0), ui->trckbrtop->maximum(), ui->trckbrleft->maximum());
+    m_preview->setAreaWidth(readIntText(design.edtzdykuan).value_or(0));
 }
 
 QString Tfrmsearch::liveStatusText() const

@@ -14,7 +14,7 @@
 #include "gui/preview/previewpane.h"
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
-#include "gui/usersettings.h"
+#include "gui/window/usersettings.h"
 #include "tests/support/children.h"
 #include "tests/support/files.h"
 #include "tests/support/pagescript.h"

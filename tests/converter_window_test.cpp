@@ -2,7 +2,7 @@
 // drives it from the main window.
 #include "banner/bannerconverter.h"
 #include "compose/composer.h"
-#include "gui/usersettings.h"
+#include "gui/window/usersettings.h"
 #include "tests/support/children.h"
 #include "tests/support/shown.h"
 #include "tests/support/qtprinters.h"

@@ -8,7 +8,7 @@
 #include "gui/apptitle.h"
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
-#include "gui/usersettings.h"
+#include "gui/window/usersettings.h"
 
 #include "tests/support/children.h"
 #include "tests/support/files.h"

@@ -4,7 +4,7 @@
 // the real program started again after its window was killed with SIGKILL.
 #include "compose/orphanfiles.h"
 #include "compose/settingsjson.h"
-#include "gui/recoveryatstart.h"
+#include "gui/start/recoveryatstart.h"
 #include "tests/support/files.h"
 #include "tests/support/heldlock.h"
 #include "tests/support/qtprinters.h"

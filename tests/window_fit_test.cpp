@@ -6,7 +6,7 @@
 #include "gui/qttranslations.h"
 #include "gui/tfrmsearch.h"
 #include "gui/converter/tfrmtonglan3.h"
-#include "gui/windowplacement.h"
+#include "gui/window/windowplacement.h"
 #include "tests/support/children.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/scripteddialogs.h"

@@ -1,6 +1,6 @@
 #include "gui/check/checklist.h"
 
-#include "gui/windowplacement.h"
+#include "gui/window/windowplacement.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "gui/check/livedesigncheck.h"
 #include "gui/design/fieldbindings.h"
 #include "gui/preview/previewpane.h"
-#include "gui/usersettings.h"
+#include "gui/window/usersettings.h"
 
 #include <QBoxLayout>
 #include <QStyle>

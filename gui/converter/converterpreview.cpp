@@ -2,7 +2,7 @@
 
 #include "compose/previewpage.h"
 #include "gui/preview/previewguard.h"
-#include "gui/windowplacement.h"
+#include "gui/window/windowplacement.h"
 
 #include <QUrl>
 #include <QVBoxLayout>

@@ -8,7 +8,7 @@
 #include "gui/codefiledialog.h"
 #include "gui/controls/controltext.h"
 #include "gui/converter/converterpreview.h"
-#include "gui/windowplacement.h"
+#include "gui/window/windowplacement.h"
 #include "gui/wiring.h"
 
 #include <QButtonGroup>

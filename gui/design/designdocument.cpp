@@ -4,7 +4,7 @@
 #include "compose/recoverykeeper.h"
 #include "gui/apptitle.h"
 #include "gui/dialogs.h"
-#include "gui/usersettings.h"
+#include "gui/window/usersettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -168,11 +168,6 @@ void PreviewPane::setGuideShown(bool shown)
         m_guide->setShown(shown);
 }
 
-QList<DesignFinding> PreviewPane::measuredFindings() const
-{
-    return m_measure ? m_measure->findings() : QList<DesignFinding>();
-}
-
 bool PreviewPane::isMeasuring() const
 {
     return m_measure && m_measure->isMeasuring();

@@ -79,8 +79,6 @@ public:
     // The guide over the preview, shown unless switched off.
     void setGuideShown(bool shown);
     bool isGuideShown() const { return m_guideShown; }
-    // The findings the last measurement of the box shown found.
-    QList<DesignFinding> measuredFindings() const;
     // A measurement runs, or its pictures are still loading.
     bool isMeasuring() const;
     // Outlines a finding's part of the preview for a moment; false for a

@@ -11,8 +11,8 @@
 // The start's question is answered by SEARCHBOX_RECOVERY_ANSWER (the tests
 // set "later"), and the user's settings are wherever XDG_CONFIG_HOME says.
 #include "compose/recoverykeeper.h"
-#include "gui/recoveryatstart.h"
-#include "gui/startwindows.h"
+#include "gui/start/recoveryatstart.h"
+#include "gui/start/startwindows.h"
 #include "gui/tfrmsearch.h"
 
 #include <QApplication>

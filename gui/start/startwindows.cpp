@@ -1,8 +1,8 @@
-#include "gui/startwindows.h"
+#include "gui/start/startwindows.h"
 
 #include "gui/apptitle.h"
 #include "gui/tfrmsearch.h"
-#include "gui/windowplacement.h"
+#include "gui/window/windowplacement.h"
 
 #include <QScreen>
 

@@ -1,4 +1,4 @@
-#include "gui/recoveryatstart.h"
+#include "gui/start/recoveryatstart.h"
 
 #include "gui/apptitle.h"
 #include "gui/dialogs.h"

@@ -1,7 +1,7 @@
-#include "gui/windowmemory.h"
+#include "gui/window/windowmemory.h"
 
-#include "gui/usersettings.h"
-#include "gui/windowplacement.h"
+#include "gui/window/usersettings.h"
+#include "gui/window/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

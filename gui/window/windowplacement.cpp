@@ -1,4 +1,4 @@
-#include "gui/windowplacement.h"
+#include "gui/window/windowplacement.h"
 
 #include <QScreen>
 #include <QWidget>

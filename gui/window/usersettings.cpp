@@ -1,4 +1,4 @@
-#include "gui/usersettings.h"
+#include "gui/window/usersettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "gui/windowcolours.h"
+#include "gui/window/windowcolours.h"
 
 #include <QApplication>
 #include <QPalette>
