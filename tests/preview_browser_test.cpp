@@ -521,8 +521,7 @@ TEST_F(PreviewInBrowser, RendererThatEndsIsReportedAndThePageLoadsAgainOnRequest
 // the custom HTML is materially smaller.
 TEST_F(PreviewInBrowser, PageThatEndsItsRendererPausesTheLivePreview)
 {
-    const QString paused = QStringLiteral("实时预览已暂停：这个预览页使浏览器的渲染进程意外结束（页面可能太大）。"
-                                          "自定义内容明显变小时，或点“调试 ”时，再加载预览。");
+    const QString paused = QStringLiteral("实时预览已暂停：预览页太大，浏览器显示不了。点“调试 ”重试。");
     const auto caption = [&] {
         return fromApplicationWorld(preview, QStringLiteral("document.querySelector('input[type=submit]').value"));
     };

@@ -746,8 +746,8 @@ Load the preview again?</translation>
 <context>
     <name>PreviewPane</name>
     <message>
-        <source>实时预览已暂停：这个预览页使浏览器的渲染进程意外结束（页面可能太大）。自定义内容明显变小时，或点“调试 ”时，再加载预览。</source>
-        <translation>Live preview paused: this preview page made the browser&apos;s renderer end unexpectedly (the page may be too large). The preview loads again once the custom HTML is much smaller, or on “Show”.</translation>
+        <source>实时预览已暂停：预览页太大，浏览器显示不了。点“调试 ”重试。</source>
+        <translation>Live preview paused: the page is too large for the browser. Click “Show” to try again.</translation>
     </message>
 </context>
 <context>

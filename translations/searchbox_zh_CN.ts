@@ -737,7 +737,7 @@
 <context>
     <name>PreviewPane</name>
     <message>
-        <source>实时预览已暂停：这个预览页使浏览器的渲染进程意外结束（页面可能太大）。自定义内容明显变小时，或点“调试 ”时，再加载预览。</source>
+        <source>实时预览已暂停：预览页太大，浏览器显示不了。点“调试 ”重试。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -190,8 +190,10 @@ QString PreviewPane::pauseNotice() const
 {
     if (!isPaused())
         return QString();
-    return tr("实时预览已暂停：这个预览页使浏览器的渲染进程意外结束（页面可能太大）。"
-              "自定义内容明显变小时，或点“调试 ”时，再加载预览。");
+    // Short enough for the line below the preview at the window's first size;
+    // the live preview also goes on by itself once the custom HTML is much
+    // smaller.
+    return tr("实时预览已暂停：预览页太大，浏览器显示不了。点“调试 ”重试。");
 }
 
 void PreviewPane::pause()
