@@ -28,6 +28,6 @@ source scripts/browser-env.sh
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 cd build-sanitize
-ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --timeout 300 -LE 'gui|install' "$@"
-ASAN_OPTIONS=detect_leaks=1:new_delete_type_mismatch=0 ctest --output-on-failure --timeout 300 --repeat until-pass:2 \
+ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --timeout 300 --parallel "$(nproc)" -LE 'gui|install' "$@"
+ASAN_OPTIONS=detect_leaks=1:new_delete_type_mismatch=0 ctest --output-on-failure --timeout 300 --parallel "$(nproc)" --repeat until-pass:2 \
   -L 'gui|install' "$@"

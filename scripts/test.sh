@@ -13,6 +13,6 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh -DSEARCHBOX_WERROR=ON
 bash scripts/check-format.sh
 source scripts/browser-env.sh
-(cd build && ctest --output-on-failure --timeout 300 "$@")
+(cd build && ctest --output-on-failure --timeout 300 --parallel "$(nproc)" "$@")
 bash scripts/test-sanitized.sh "$@"
 bash scripts/fuzz.sh 30
