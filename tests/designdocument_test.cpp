@@ -65,11 +65,12 @@ TEST_F(Document, SaveAsksOnlyWhenTheFileOnTheDiskIsAnotherOne)
             },
             true},
         // Within the same second: a check of whole seconds would miss it.
-        {"rewritten in place, same size, half a second later",
+        // Half a second later, or earlier where later would be the next second.
+        {"rewritten in place, same size, half a second apart",
             [this](const QString &path) {
                 const QDateTime time = modified(path);
                 put(path, "{ }", QIODevice::ReadWrite);
-                setModified(path, time.addMSecs(500));
+                setModified(path, time.addMSecs(time.time().msec() < 500 ? 500 : -500));
             },
             true},
         {"grown, same time",
